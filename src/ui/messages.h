@@ -1,0 +1,65 @@
+#pragma once
+// The message catalogue: every modal message the program shows, by number.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace umnikon {
+
+using MessageCode = std::uint8_t;
+
+enum class MessageStyle : std::uint8_t {
+    Stop,      // critical icon, OK
+    Notice,    // no icon, OK
+    Question,  // no icon, Yes and No, No is the default
+};
+
+enum class Answer : std::uint8_t { Yes, No };
+
+struct Message {
+    MessageCode code = 0;
+    std::string title;               // always "Умникон"
+    std::vector<std::string> lines;  // joined with CR LF
+    MessageStyle style = MessageStyle::Notice;
+
+    std::string Text() const;  // the lines joined with CR LF
+};
+
+// Values that some messages carry after their fixed text.
+struct MessageValues {
+    std::string settingsPath;   // message 1
+    std::string testShortName;  // messages 54 and 58
+    int mandatoryCount = 0;     // message 25
+};
+
+// The message of a code, or nothing for a code that is not in the catalogue.
+std::optional<Message> CatalogueMessage(MessageCode code, const MessageValues& values);
+// Every code of the catalogue, in ascending order.
+const std::vector<MessageCode>& CatalogueCodes();
+
+// The port through which the engine shows modal boxes.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual Answer Show(const Message& message) = 0;
+};
+
+// A prompter for tests: answers from a script (No when the script is empty)
+// and keeps every message it was shown.
+class ScriptedPrompter : public Prompter {
+public:
+    Answer Show(const Message& message) override;
+    void Script(std::initializer_list<Answer> answers);
+    std::vector<Message> shown;
+    std::deque<Answer> answers;
+    std::vector<MessageCode> ShownCodes() const;
+};
+
+// Shows a catalogue message and returns "Yes" or "No"; every way of closing a
+// box other than Yes gives "No".
+std::string Greska_Otgowor1(Prompter& prompter, MessageCode code, const MessageValues& values);
+
+}  // namespace umnikon
