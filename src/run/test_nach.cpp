@@ -1,0 +1,55 @@
+#include "run/test_nach.h"
+
+#include <utility>
+
+namespace umnikon {
+
+Test_Nach::Test_Nach(TestContent content, std::filesystem::path resultsFolder, EnginePorts ports)
+    : content_(std::move(content)),
+      resultsFolder_(std::move(resultsFolder)),
+      ports_(ports),
+      model_(DesignWindowModel()) {
+    appearance_ = content_.List(ContentList::List_font, 1);
+    model_.klas[0].rows = content_.List(ContentList::klas, 0);
+    model_.klas[1].rows = content_.List(ContentList::klas, 1);
+}
+
+Test_Nach::~Test_Nach() { EndProgram(); }
+
+std::string Test_Nach::Greska_Otgowor1(MessageCode code) {
+    MessageValues values;
+    values.settingsPath = state_.settingsPath.string();
+    values.testShortName = state_.testShortName;
+    values.mandatoryCount = state_.mandatoryCount;
+    return umnikon::Greska_Otgowor1(*ports_.prompter, code, values);
+}
+
+void Test_Nach::FatalMessage(MessageCode code) {
+    Greska_Otgowor1(code);
+    EndProgram();
+}
+
+void Test_Nach::EndProgram() {
+    CloseRestartGuard();
+    model_.Timer1.enabled = false;
+    model_.Timer2.enabled = false;
+    ended_ = true;
+}
+
+void Test_Nach::SetTypedText(Control& control, const std::string& text) {
+    if (control.maxLength > 0) {
+        // The limit counts characters, not the bytes of their UTF-8 form.
+        std::size_t chars = 0, i = 0;
+        for (; i < text.size(); ++i) {
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+                if (chars == static_cast<std::size_t>(control.maxLength)) break;
+                ++chars;
+            }
+        }
+        control.text = text.substr(0, i);
+    } else {
+        control.text = text;
+    }
+}
+
+}  // namespace umnikon

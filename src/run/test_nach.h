@@ -1,0 +1,116 @@
+#pragma once
+// The main window's engine: it owns the run state, the content and the window
+// model, and has one handler per event of the window. Handlers live in files
+// by subject (startup, registration, navigation, ...).
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "content/test_content.h"
+#include "dialogs/appearance_list.h"
+#include "run/ports.h"
+#include "run/run_state.h"
+#include "ui/messages.h"
+#include "ui/window_model.h"
+
+namespace umnikon {
+
+struct EnginePorts {
+    Prompter* prompter = nullptr;
+    Clock* clock = nullptr;
+    RandomSource* random = nullptr;
+    FontSource* fonts = nullptr;
+    AppearanceDialogPort* appearanceDialog = nullptr;  // may be null: the menu does nothing
+    double twipsPerPixel = 15;  // for the pixel sizes of content pictures
+};
+
+class Test_Nach {
+public:
+    Test_Nach(TestContent content, std::filesystem::path resultsFolder, EnginePorts ports);
+    ~Test_Nach();
+    Test_Nach(const Test_Nach&) = delete;
+    Test_Nach& operator=(const Test_Nach&) = delete;
+
+    // Start-up: runs once, before the window is first shown. Ends the program
+    // (`ended`) when a check fails.
+    void Form_Load();
+
+    // Events of the window
+    void Form_Resize(double clientWidth, double clientHeight);  // twips
+    void Form_RightClick();  // on the window's background
+    void Form_Close();       // the frame's close button
+    void cmdTest_Click(int index);
+    void Otgowor_Click(int index);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Picture_T_Click();
+    void HScroll_T_Change(int value);
+    void VScroll_T_Change(int value);
+
+    // Menu items
+    void mnuKrajtest_Click();
+    void mnu_cwiat_fint_Click();
+    void mnu_help_Za_Test_Click();
+    void mnu_Test_Dis_Otgowori0_Click();
+    void mnu_help_Ochakw_rez_Click();
+    void mnu_help_dopuln_pomosh_Click();
+    void mnu_help_dopuln_wypros_Click();
+    void mnu_Test_Dis_OtgoworiN_Click();
+    void mnu_help_dopuln_pomoshN_Click();
+
+    // Text typed by the student flows back into the model through these.
+    void SetTypedText(Control& control, const std::string& text);
+
+    bool ended() const { return ended_; }
+    WindowModel& model() { return model_; }
+    const WindowModel& model() const { return model_; }
+    RunState& state() { return state_; }
+    const RunState& state() const { return state_; }
+    const TestContent& content() const { return content_; }
+    AppearanceList& appearance() { return appearance_; }
+    const std::filesystem::path& resultsFolder() const { return resultsFolder_; }
+
+    // Shows a catalogue message; "Yes" or "No".
+    std::string Greska_Otgowor1(MessageCode code);
+    // Shows a catalogue message and ends the program, every file closed.
+    void FatalMessage(MessageCode code);
+
+    // Layout and appearance (also used by tests)
+    void SizeOptionFrame();
+    void CaptureLayout();
+    void ApplyLayout();
+    void LoadFontNames();
+    void ReadBackAppearance();
+    void ApplyAppearance();
+
+    // Restart guard
+    bool CheckRestartGuard();   // false when the program ended
+    bool CreateRestartGuard();  // false when the program ended
+    void CloseRestartGuard();
+    void DeleteRestartGuard();
+
+    // Information area views
+    void ShowInformation(ContentList list, int index, int lastRow);
+    void ShowQuestionPicture();
+    void ShowQuestionHelp(ContentList list, int aidPosition);
+
+private:
+    void EndProgram();
+    static std::int16_t LimitSeconds(int minutes);
+    // The after-read rules that need the results folder (the repeat interval);
+    // false when the program ended.
+    bool AfterSettingsRead();
+    void ShowFolderNotWritable();
+
+    TestContent content_;
+    std::filesystem::path resultsFolder_;
+    EnginePorts ports_;
+    WindowModel model_;
+    RunState state_;
+    AppearanceList appearance_;
+    std::FILE* guard_ = nullptr;
+    bool ended_ = false;
+};
+
+}  // namespace umnikon

@@ -1,0 +1,16 @@
+#pragma once
+// Number forms shared by captions, messages and the result file.
+
+#include <string>
+
+namespace umnikon {
+
+// A leading space for zero and positive values, "-" for negative ones.
+std::string SignPosition(long long value);
+std::string SignPosition(double value);
+// Plain decimal digits, "-" when negative.
+inline std::string Plain(long long value) { return std::to_string(value); }
+// Round half to even, as the old runtime did for every conversion to a whole number.
+double RoundHalfEven(double value);
+
+}  // namespace umnikon

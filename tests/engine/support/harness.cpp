@@ -1,0 +1,94 @@
+#include "support/harness.h"
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <vector>
+
+namespace umnikon::testing {
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("umnikon-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+TestContent MakeContent(int questions, int options, const std::string& shortName) {
+    TestContent c;
+    c.SetList(ContentList::List_awtori, 0,
+              {"Тест по география ", "География на България", "Автор на теста: Екип", shortName,
+               std::to_string(questions), std::to_string(options)});
+    c.SetList(ContentList::List_awtori, 1, {"Инструкция 1", "Инструкция 2"});
+    TestContent::Rows key = {"ключ"}, weights = {"тежест"};
+    for (int n = 1; n <= questions; ++n) {
+        c.SetList(ContentList::Text_wyp, n, {"", "Въпрос " + std::to_string(n)});
+        TestContent::Rows opts = {""};
+        for (int j = 1; j <= options; ++j) {
+            opts.push_back("Отговор " + std::to_string(n) + "." + std::to_string(j));
+        }
+        c.SetList(ContentList::Distrak, n, opts);
+        c.SetList(ContentList::Text_Opis, n, {"", "Обяснение " + std::to_string(n)});
+        key.push_back(std::to_string((n - 1) % options + 1));
+        weights.push_back("1");
+    }
+    c.SetList(ContentList::Otgowori, 0, key);
+    c.SetList(ContentList::Otgowori, 1, weights);
+    c.SetList(ContentList::Rev_Graf, 0, {"30", "", ""});
+    c.SetList(ContentList::List_font, 1,
+              {"Times New Roman", "", "12", "8421504", "128", "128", "128", "13158600", "200",
+               "200", "200", "0", "0", "0", "0", "13486794", "202", "202", "202"});
+    TestContent::Rows numbers, classes;
+    for (int i = 1; i <= 30; ++i) numbers.push_back((i < 10 ? " " : "") + std::to_string(i));
+    for (const char* g : {" 9", "10", "11", "12"}) {
+        for (const char* l : {"а", "б", "в", "г", "д", "е"}) classes.push_back(std::string(g) + l);
+    }
+    c.SetList(ContentList::klas, 0, numbers);
+    c.SetList(ContentList::klas, 1, classes);
+    return c;
+}
+
+void WriteSettings(const std::filesystem::path& file, const std::map<int, double>& records,
+                   const std::string& testName, const std::string& version) {
+    // PROVISIONAL: numeric records only, until the settings writer lands.
+    (void)testName;
+    (void)version;
+    std::vector<char> bytes(83 * 48, ' ');
+    for (int r = 1; r <= 83; ++r) {
+        double v = 0;
+        if (auto it = records.find(r); it != records.end()) v = it->second;
+        std::memcpy(bytes.data() + (r - 1) * 48, &v, 8);
+    }
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+Harness::Harness(TestContent c) : content(std::move(c)) {
+    for (int i = 0; i < 25; ++i) fonts.families.push_back("Font " + std::to_string(i));
+}
+
+Test_Nach& Harness::Start(const std::map<int, double>& records) {
+    WriteSettings(File(content.ShortName() + ".CFG"), records, content.ShortName());
+    return Launch();
+}
+
+Test_Nach& Harness::Launch() {
+    EnginePorts ports;
+    ports.prompter = &prompter;
+    ports.clock = &clock;
+    ports.random = &random;
+    ports.fonts = &fonts;
+    engine_ = std::make_unique<Test_Nach>(content, folder.path(), ports);
+    engine_->Form_Load();
+    return *engine_;
+}
+
+}  // namespace umnikon::testing

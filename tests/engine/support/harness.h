@@ -1,0 +1,57 @@
+#pragma once
+// Shared test support: a fresh results folder, a small test content, settings
+// files and an engine wired to scripted ports.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/test_content.h"
+#include "run/test_nach.h"
+
+namespace umnikon::testing {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A test of `questions` questions with `options` options each. Question n has
+// the text "Въпрос n", option j the text "Отговор n.j", the right option
+// ((n - 1) % options) + 1 and the weight 1.
+TestContent MakeContent(int questions = 20, int options = 4, const std::string& shortName = "QZ_LAND");
+
+// Writes a settings file for the test `testName` with the given records
+// (record number -> numeric value); version "1.27".
+void WriteSettings(const std::filesystem::path& file, const std::map<int, double>& records,
+                   const std::string& testName = "QZ_LAND", const std::string& version = "1.27");
+
+struct Harness {
+    explicit Harness(TestContent content = MakeContent());
+    // Writes the settings file into the results folder and runs start-up.
+    Test_Nach& Start(const std::map<int, double>& records = {});
+    // Runs start-up on whatever the results folder holds.
+    Test_Nach& Launch();
+    Test_Nach& engine() { return *engine_; }
+    std::filesystem::path File(const std::string& name) const { return folder.path() / name; }
+
+    TempFolder folder;
+    ScriptedPrompter prompter;
+    SettableClock clock;
+    ScriptedRandom random;
+    FixedFonts fonts;
+    TestContent content;
+
+private:
+    std::unique_ptr<Test_Nach> engine_;
+};
+
+}  // namespace umnikon::testing
