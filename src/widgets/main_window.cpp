@@ -1,0 +1,381 @@
+#include "widgets/main_window.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "widgets/colour.h"
+#include "widgets/twips.h"
+
+namespace umnikon {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Text boxes show CR LF line ends as plain line breaks.
+QString DisplayText(const std::string& s) { return Q(s).replace("\r\n", "\n"); }
+
+Qt::CursorShape CursorOf(Pointer p) {
+    switch (p) {
+        case Pointer::ArrowQuestion: return Qt::WhatsThisCursor;
+        case Pointer::NoDrop: return Qt::ForbiddenCursor;
+        case Pointer::SizeAll: return Qt::SizeAllCursor;
+        case Pointer::SizeWE: return Qt::SizeHorCursor;
+        case Pointer::Arrow: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+QColor ColourOf(Colour c, const QPalette& system, bool text) {
+    if (c == kSystemButtonFace) return system.color(QPalette::Button);
+    if (c == kSystemMenuText) return system.color(text ? QPalette::WindowText : QPalette::Window);
+    return QColorFromNumber(c);
+}
+
+QFont FontOf(const Font& f) {
+    QFont font(Q(f.name));
+    font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
+    : QMainWindow(parent), engine_(engine), pictures_(engine.content()) {
+    setObjectName("Test_Nach");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    dpi_ = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+    if (dpi_ <= 0) dpi_ = 96.0;
+    surface_ = new Surface(this);
+    surface_->setObjectName("client");
+    surface_->setAutoFillBackground(false);
+    setCentralWidget(surface_);
+    BuildMenus();
+    BuildControls();
+    surface_->rightClicked = [this] { Dispatch([this] { engine_.Form_RightClick(); }); };
+    surface_->resized = [this] { ResizeFromSurface(); };
+    timer1_.setObjectName("Timer1");
+    timer2_.setObjectName("Timer2");
+    connect(&timer1_, &QTimer::timeout, this, [this] { Dispatch([this] { engine_.Timer1_Timer(); }); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { Dispatch([this] { engine_.Timer2_Timer(); }); });
+    // The window opens with the design client area.
+    const auto& m = engine_.model();
+    resize(Px(m.clientWidth), Px(m.clientHeight) + menuBar()->sizeHint().height());
+    SyncFromModel();
+}
+
+int MainWindow::Px(double twips) const { return TwipsToPixels(twips, dpi_); }
+
+QWidget* MainWindow::Widget(const Control& control) const {
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::Action(const MenuItem& item) const {
+    auto it = actions_.find(&item);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BuildMenus() {
+    auto& m = engine_.model();
+    auto add = [this](QMenu* menu, MenuItem& item, std::function<void()> handler) {
+        QAction* action = menu != nullptr ? menu->addAction(Q(item.caption))
+                                          : menuBar()->addAction(Q(item.caption));
+        action->setObjectName(Q(item.name));
+        actions_[&item] = action;
+        if (handler) {
+            connect(action, &QAction::triggered, this, [this, handler] { Dispatch(handler); });
+        }
+        return action;
+    };
+    add(nullptr, m.mnuKrajtest, [this] { engine_.mnuKrajtest_Click(); });
+    add(nullptr, m.mnu_cwiat_fint, [this] { engine_.mnu_cwiat_fint_Click(); });
+    helpMenu_ = menuBar()->addMenu(Q(m.mnu_help.caption));
+    helpMenu_->setObjectName("mnu_help");
+    actions_[&m.mnu_help] = helpMenu_->menuAction();
+    add(helpMenu_, m.mnu_help_Za_Test, [this] { engine_.mnu_help_Za_Test_Click(); });
+    add(helpMenu_, m.mnu_Test_Dis_Otgowori0, [this] { engine_.mnu_Test_Dis_Otgowori0_Click(); });
+    add(helpMenu_, m.mnu_help_Ochakw_rez, [this] { engine_.mnu_help_Ochakw_rez_Click(); });
+    add(helpMenu_, m.mnu_help_dopuln_pomosh, [this] { engine_.mnu_help_dopuln_pomosh_Click(); });
+    add(helpMenu_, m.mnu_help_dopuln_wypros, [this] { engine_.mnu_help_dopuln_wypros_Click(); });
+    add(helpMenu_, m.mnu_Test_Dis_OtgoworiN, [this] { engine_.mnu_Test_Dis_OtgoworiN_Click(); });
+    add(helpMenu_, m.mnu_help_dopuln_pomoshN, [this] { engine_.mnu_help_dopuln_pomoshN_Click(); });
+    QMenu* authors = menuBar()->addMenu(Q(m.mnu_awtori.caption));
+    authors->setObjectName("mnu_awtori");
+    actions_[&m.mnu_awtori] = authors->menuAction();
+    add(authors, m.awtor_T, nullptr);
+    add(authors, m.awtor_P, nullptr);
+}
+
+void MainWindow::BuildControls() {
+    auto& m = engine_.model();
+    frame_ = new QWidget(surface_);
+    frame_->setObjectName("Frame1");
+    frame_->setAutoFillBackground(true);
+    widgets_[&m.Frame1] = frame_;
+
+    for (auto& shape : m.Shape_Lenta) widgets_[&shape] = new ShapeWidget(surface_);
+
+    for (int i = 0; i <= 7; ++i) {
+        auto* box = new QPlainTextEdit(surface_);
+        box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        widgets_[&m.Text_otg[i]] = box;
+    }
+
+    optionGroup_ = new QButtonGroup(this);
+    for (int n = 1; n <= 6; ++n) {
+        auto* option = new QRadioButton(frame_);
+        option->setAutoFillBackground(true);
+        optionGroup_->addButton(option, n);
+        widgets_[&m.Otgowor[n]] = option;
+        connect(option, &QRadioButton::clicked, this, [this, n] {
+            if (!syncing_) Dispatch([this, n] { engine_.Otgowor_Click(n); });
+        });
+    }
+
+    for (int i = 0; i <= 5; ++i) {
+        auto* button = new QPushButton(surface_);
+        button->setAutoDefault(false);
+        if (m.cmdTest[i].arrow != Control::Arrow::None) {
+            const QPixmap arrow = ArrowPixmap(m.cmdTest[i].arrow == Control::Arrow::Left);
+            button->setIcon(QIcon(arrow));
+            button->setIconSize(arrow.size());
+        }
+        widgets_[&m.cmdTest[i]] = button;
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { Dispatch([this, i] { engine_.cmdTest_Click(i); }); });
+    }
+
+    for (int i = 0; i <= 4; ++i) {
+        auto* box = new QLineEdit(surface_);
+        widgets_[&m.Text_Dru[i]] = box;
+    }
+    for (int i = 0; i <= 1; ++i) {
+        auto* combo = new QComboBox(surface_);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        for (const auto& row : m.klas[i].rows) combo->addItem(Q(row));
+        combo->setCurrentIndex(-1);
+        combo->setEditText(Q(m.klas[i].text));
+        widgets_[&m.klas[i]] = combo;
+    }
+    for (auto& label : m.Label1) {
+        auto* l = new QLabel(surface_);
+        widgets_[&label] = l;
+    }
+
+    picture_ = new PictureWidget(surface_, pictures_, dpi_);
+    picture_->setAutoFillBackground(true);
+    picture_->clicked = [this] { Dispatch([this] { engine_.Picture_T_Click(); }); };
+    widgets_[&m.Picture_T] = picture_;
+    auto* h = new QScrollBar(Qt::Horizontal, picture_);
+    auto* v = new QScrollBar(Qt::Vertical, picture_);
+    widgets_[&m.HScroll_T] = h;
+    widgets_[&m.VScroll_T] = v;
+    connect(h, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!syncing_) Dispatch([this, value] { engine_.HScroll_T_Change(value); });
+    });
+    connect(v, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!syncing_) Dispatch([this, value] { engine_.VScroll_T_Change(value); });
+    });
+
+    for (Control* c : m.AllControls()) {
+        if (QWidget* w = Widget(*c)) w->setObjectName(Q(c->ObjectName()));
+    }
+    // Labels lie over the bars so that the bars get their tooltips.
+    for (auto& label : m.Label1) Widget(label)->raise();
+}
+
+void MainWindow::SyncControl(const Control& c, QWidget* w) {
+    // Children of the frame and the picture box are placed inside them.
+    w->setGeometry(Px(c.geometry.left), Px(c.geometry.top), Px(c.geometry.width),
+                   Px(c.geometry.height));
+    w->setVisible(c.visible);
+    w->setEnabled(c.enabled);
+    w->setToolTip(Q(c.tooltip));
+    w->setCursor(CursorOf(c.pointer));
+
+    const QPalette& system = QGuiApplication::palette();
+    QPalette palette = w->palette();
+    if (c.backColor != kTransparent) {
+        const QColor back = ColourOf(c.backColor, system, false);
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::Button, back);
+    }
+    const QColor fore = ColourOf(c.foreColor, system, true);
+    palette.setColor(QPalette::Text, fore);
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+    w->setPalette(palette);
+    if (c.kind != ControlKind::Shape && c.kind != ControlKind::PictureBox) w->setFont(FontOf(c.font));
+
+    switch (c.kind) {
+        case ControlKind::TextBox:
+            if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+                if (box->toPlainText() != DisplayText(c.text)) box->setPlainText(DisplayText(c.text));
+            } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+                if (line->text() != Q(c.text)) line->setText(Q(c.text));
+                line->setReadOnly(c.readOnly);
+                line->setAlignment(c.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+                line->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+            }
+            break;
+        case ControlKind::CommandButton: {
+            auto* button = static_cast<QPushButton*>(w);
+            button->setText(Q(c.text));
+            // A style sheet makes the background colour show on every platform style.
+            const QColor back = ColourOf(c.backColor, system, false);
+            button->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid "
+                                          "#303030; } QPushButton:disabled { color: #606060; }")
+                                      .arg(back.name()));
+            break;
+        }
+        case ControlKind::OptionButton:
+            static_cast<QRadioButton*>(w)->setChecked(c.selected);
+            break;
+        case ControlKind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(w);
+            if (combo->count() != static_cast<int>(c.rows.size())) {
+                combo->clear();
+                for (const auto& row : c.rows) combo->addItem(Q(row));
+            } else {
+                for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, Q(c.rows[i]));
+            }
+            if (c.selectedRow >= 0 && combo->currentIndex() != c.selectedRow) {
+                combo->setCurrentIndex(c.selectedRow);
+            }
+            if (combo->currentText() != Q(c.text)) combo->setEditText(Q(c.text));
+            break;
+        }
+        case ControlKind::Label: {
+            auto* label = static_cast<QLabel*>(w);
+            label->setText(Q(c.text));
+            label->setAlignment(c.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            label->setAutoFillBackground(c.backColor != kTransparent);
+            label->setFrameStyle(c.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+            if (c.autoSize) label->adjustSize();
+            break;
+        }
+        case ControlKind::Shape:
+            static_cast<ShapeWidget*>(w)->SetLook(c.fillColor, c.borderStyle, c.borderWidth);
+            break;
+        case ControlKind::HScrollBar:
+        case ControlKind::VScrollBar: {
+            auto* bar = static_cast<QScrollBar*>(w);
+            bar->setRange(c.min, c.max);
+            bar->setSingleStep(c.smallChange);
+            bar->setPageStep(c.largeChange);
+            bar->setValue(c.value);
+            break;
+        }
+        case ControlKind::Frame:
+        case ControlKind::PictureBox:
+            break;
+    }
+}
+
+void MainWindow::SyncFromModel() {
+    syncing_ = true;
+    auto& m = engine_.model();
+    setWindowTitle(Q(m.caption));
+    QPalette palette = surface_->palette();
+    palette.setColor(QPalette::Window, QColorFromNumber(m.backColor));
+    surface_->setPalette(palette);
+    surface_->SetSpots(m.penaltySpots);
+
+    optionGroup_->setExclusive(false);  // lets the model clear every option
+    for (Control* c : m.AllControls()) {
+        if (QWidget* w = Widget(*c)) SyncControl(*c, w);
+    }
+    optionGroup_->setExclusive(true);
+    picture_->SetCanvas(m.canvas);
+
+    for (MenuItem* item : m.AllMenuItems()) {
+        if (QAction* action = Action(*item)) {
+            action->setText(Q(item->caption));
+            action->setEnabled(item->enabled);
+            action->setVisible(item->visible);
+        }
+    }
+
+    if (m.Timer1.enabled != timer1_.isActive() || timer1_.interval() != m.Timer1.interval) {
+        timer1_.setInterval(m.Timer1.interval);
+        if (m.Timer1.enabled) timer1_.start(); else timer1_.stop();
+    }
+    if (m.Timer2.enabled != timer2_.isActive() || timer2_.interval() != m.Timer2.interval) {
+        timer2_.setInterval(m.Timer2.interval);
+        if (m.Timer2.enabled) timer2_.start(); else timer2_.stop();
+    }
+    syncing_ = false;
+
+    if (m.helpPopupRequests != popupsSeen_) {
+        popupsSeen_ = m.helpPopupRequests;
+        helpMenu_->popup(QCursor::pos());
+    }
+}
+
+void MainWindow::TakeTypedText() {
+    auto& m = engine_.model();
+    if (auto* name = qobject_cast<QLineEdit*>(Widget(m.Text_Dru[0]))) {
+        engine_.SetTypedText(m.Text_Dru[0], name->text().toStdString());
+    }
+    for (auto& k : m.klas) {
+        if (auto* combo = qobject_cast<QComboBox*>(Widget(k))) {
+            engine_.SetTypedText(k, combo->currentText().toStdString());
+        }
+    }
+}
+
+void MainWindow::Dispatch(const std::function<void()>& handler) {
+    if (engine_.ended()) return;
+    TakeTypedText();
+    handler();
+    SyncFromModel();
+    if (engine_.ended() && !closing_) {
+        closing_ = true;
+        close();
+    }
+}
+
+void MainWindow::ResizeFromSurface() {
+    if (syncing_) return;
+    const double tpp = 1440.0 / dpi_;
+    const double w = surface_->width() * tpp;
+    const double h = surface_->height() * tpp;
+    Dispatch([this, w, h] { engine_.Form_Resize(w, h); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!engine_.ended()) {
+        TakeTypedText();
+        engine_.Form_Close();
+        SyncFromModel();
+    }
+    if (engine_.ended()) {
+        closing_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) { QMainWindow::keyPressEvent(event); }
+
+}  // namespace umnikon

@@ -1,0 +1,65 @@
+#pragma once
+// The Qt Widgets view of the main window `Test_Nach`: builds the real widgets
+// from the window model, forwards every user event to the engine handler of
+// the same name and afterwards brings the widgets in line with the model.
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "run/test_nach.h"
+#include "widgets/parts.h"
+
+class QAction;
+class QButtonGroup;
+
+namespace umnikon {
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(Test_Nach& engine, QWidget* parent = nullptr);
+
+    // Brings every widget in line with the window model.
+    void SyncFromModel();
+    // Runs an engine handler with the student's typed text taken in first,
+    // then syncs; closes the window once the engine has ended.
+    void Dispatch(const std::function<void()>& handler);
+
+    double dpi() const { return dpi_; }
+    QWidget* Widget(const Control& control) const;
+    QAction* Action(const MenuItem& item) const;
+    QMenu* HelpMenu() const { return helpMenu_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void TakeTypedText();
+    void SyncControl(const Control& control, QWidget* widget);
+    void ResizeFromSurface();
+    int Px(double twips) const;
+
+    Test_Nach& engine_;
+    double dpi_;
+    Surface* surface_ = nullptr;
+    QWidget* frame_ = nullptr;
+    PictureCache pictures_;
+    PictureWidget* picture_ = nullptr;
+    QButtonGroup* optionGroup_ = nullptr;
+    std::map<const Control*, QWidget*> widgets_;
+    std::map<const MenuItem*, QAction*> actions_;
+    QMenu* helpMenu_ = nullptr;
+    QTimer timer1_;
+    QTimer timer2_;
+    std::uint32_t popupsSeen_ = 0;
+    bool syncing_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace umnikon

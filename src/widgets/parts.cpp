@@ -1,0 +1,122 @@
+#include "widgets/parts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include "widgets/colour.h"
+#include "widgets/twips.h"
+
+namespace umnikon {
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::SetLook(Colour fill, BorderStyle border, int borderWidth) {
+    if (fill == fill_ && border == border_ && borderWidth == borderWidth_) return;
+    fill_ = fill;
+    border_ = border;
+    borderWidth_ = borderWidth;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColorFromNumber(fill_));
+    if (border_ == BorderStyle::None || borderWidth_ <= 0) return;
+    QPen pen(Qt::black, borderWidth_);
+    pen.setStyle(border_ == BorderStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    const int half = borderWidth_ / 2;
+    p.drawRect(rect().adjusted(half, half, -half - (borderWidth_ % 2 ? 1 : 0),
+                               -half - (borderWidth_ % 2 ? 1 : 0)));
+}
+
+const QPixmap* PictureCache::Get(const PictureRef& ref) {
+    if (ref.store < 0) return nullptr;
+    auto key = std::make_pair(ref.store, ref.slot);
+    auto it = pixmaps_.find(key);
+    if (it == pixmaps_.end()) {
+        const Picture* picture = content_.PictureAt(static_cast<PictureStore>(ref.store), ref.slot);
+        QPixmap pixmap;
+        if (picture != nullptr) {
+            pixmap.loadFromData(picture->encoded.data(), static_cast<uint>(picture->encoded.size()));
+        }
+        it = pixmaps_.emplace(key, pixmap).first;
+    }
+    return it->second.isNull() ? nullptr : &it->second;
+}
+
+PictureWidget::PictureWidget(QWidget* parent, PictureCache& cache, double dpi)
+    : QWidget(parent), cache_(cache), dpi_(dpi) {}
+
+void PictureWidget::SetCanvas(const PictureCanvas& canvas) {
+    if (canvas.background == canvas_.background && canvas.copies == canvas_.copies) return;
+    canvas_ = canvas;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (const QPixmap* background = cache_.Get(canvas_.background)) p.drawPixmap(0, 0, *background);
+    for (const auto& copy : canvas_.copies) {
+        const QPixmap* source = cache_.Get(copy.source);
+        if (source == nullptr) continue;
+        const QRect from(TwipsToPixels(copy.from.left, dpi_), TwipsToPixels(copy.from.top, dpi_),
+                         TwipsToPixels(copy.from.width, dpi_), TwipsToPixels(copy.from.height, dpi_));
+        p.drawPixmap(QPoint(TwipsToPixels(copy.toLeft, dpi_), TwipsToPixels(copy.toTop, dpi_)),
+                     *source, from);
+    }
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && clicked) clicked();
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    if (spots_.spots.empty()) return;
+    // The standard 16-colour palette.
+    static const QColor kPalette[16] = {
+        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
+    for (const auto& s : spots_.spots) {
+        QPen pen(kPalette[static_cast<int>(s[2]) & 15], spots_.penWidth);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawPoint(QPointF(s[0] * width(), s[1] * height()));
+    }
+}
+
+void Surface::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && rightClicked) rightClicked();
+}
+
+void Surface::resizeEvent(QResizeEvent*) {
+    if (resized) resized();
+}
+
+QPixmap ArrowPixmap(bool pointsLeft) {
+    QPixmap pixmap(42, 23);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygon arrow;
+    // A right-pointing arrow: shaft from x 3 to 24, head to x 38.
+    arrow << QPoint(3, 8) << QPoint(24, 8) << QPoint(24, 2) << QPoint(38, 11) << QPoint(24, 20)
+          << QPoint(24, 14) << QPoint(3, 14);
+    if (pointsLeft) {
+        for (auto& pt : arrow) pt.setX(41 - pt.x());
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(pointsLeft ? QColor(204, 153, 255) : QColor(153, 204, 0));
+    p.drawPolygon(arrow);
+    return pixmap;
+}
+
+}  // namespace umnikon

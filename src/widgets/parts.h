@@ -1,0 +1,78 @@
+#pragma once
+// Small widgets the main window needs beyond Qt's own: filled rectangles with
+// a border, the picture area, and the window's background surface.
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+#include "content/test_content.h"
+#include "ui/window_model.h"
+
+namespace umnikon {
+
+class ShapeWidget : public QWidget {
+public:
+    explicit ShapeWidget(QWidget* parent);
+    void SetLook(Colour fill, BorderStyle border, int borderWidth);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Colour fill_ = 0;
+    BorderStyle border_ = BorderStyle::None;
+    int borderWidth_ = 0;
+};
+
+// Decodes content pictures once and keeps them.
+class PictureCache {
+public:
+    explicit PictureCache(const TestContent& content) : content_(content) {}
+    const QPixmap* Get(const PictureRef& ref);
+
+private:
+    const TestContent& content_;
+    std::map<std::pair<int, int>, QPixmap> pixmaps_;
+};
+
+// Paints a picture canvas: its background picture at the top-left corner and
+// the rectangles copied onto it, unscaled.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(QWidget* parent, PictureCache& cache, double dpi);
+    void SetCanvas(const PictureCanvas& canvas);
+    std::function<void()> clicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    PictureCache& cache_;
+    double dpi_;
+    PictureCanvas canvas_;
+};
+
+// The client area of the main window: paints its background and the penalty
+// spots, and reports right clicks that hit no control.
+class Surface : public QWidget {
+public:
+    explicit Surface(QWidget* parent) : QWidget(parent) {}
+    void SetSpots(const PenaltySpots& spots) { spots_ = spots; update(); }
+    std::function<void()> rightClicked;
+    std::function<void()> resized;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    PenaltySpots spots_;
+};
+
+// The 42 x 23 arrow pictures of the previous and next buttons.
+QPixmap ArrowPixmap(bool pointsLeft);
+
+}  // namespace umnikon

@@ -1,0 +1,49 @@
+#include "widgets/qt_ports.h"
+
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace umnikon {
+
+Answer QtPrompter::Show(const Message& message) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(QString::fromStdString(message.title));
+    QStringList lines;
+    for (const auto& line : message.lines) lines << QString::fromStdString(line);
+    box.setText(lines.join('\n'));
+    box.setTextFormat(Qt::PlainText);
+    QAbstractButton* yes = nullptr;
+    switch (message.style) {
+        case MessageStyle::Stop:
+            box.setIcon(QMessageBox::Critical);
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case MessageStyle::Notice:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case MessageStyle::Question:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            yes = box.button(QMessageBox::Yes);
+            box.button(QMessageBox::Yes)->setText("Да");
+            box.button(QMessageBox::No)->setText("Не");
+            break;
+    }
+    box.setObjectName("message_" + QString::number(message.code));
+    box.exec();
+    return (yes != nullptr && box.clickedButton() == yes) ? Answer::Yes : Answer::No;
+}
+
+std::vector<std::string> QtFontSource::Families() const {
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+    return names;
+}
+
+}  // namespace umnikon

@@ -1,0 +1,28 @@
+#pragma once
+// Real implementations of the engine's ports on Qt.
+
+#include <QWidget>
+
+#include "run/ports.h"
+#include "ui/messages.h"
+
+namespace umnikon {
+
+// Modal message boxes titled "Умникон". On a question box No is the default,
+// so Enter answers No; Escape and closing the box answer No as well.
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    Answer Show(const Message& message) override;
+
+private:
+    QWidget* parent_;
+};
+
+class QtFontSource : public FontSource {
+public:
+    std::vector<std::string> Families() const override;
+};
+
+}  // namespace umnikon
