@@ -25,6 +25,9 @@ struct EnginePorts {
     double twipsPerPixel = 15;  // for the pixel sizes of content pictures
 };
 
+// The five-character numbering label of an option place in a numbering style.
+std::string OptionLabel(int style, int place);
+
 class Test_Nach {
 public:
     Test_Nach(TestContent content, std::filesystem::path resultsFolder, EnginePorts ports);
@@ -84,16 +87,78 @@ public:
     void ReadBackAppearance();
     void ApplyAppearance();
 
-    // Restart guard
+    // Restart guard and repeat interval
     bool CheckRestartGuard();   // false when the program ended
     bool CreateRestartGuard();  // false when the program ended
     void CloseRestartGuard();
     void DeleteRestartGuard();
+    bool CheckRepeatInterval();  // false when the program ended
 
-    // Information area views
+    // Help and information views
     void ShowInformation(ContentList list, int index, int lastRow);
-    void ShowQuestionPicture();
     void ShowQuestionHelp(ContentList list, int aidPosition);
+
+    // Registration and the start of the run
+    void StartProcedure();
+    std::uint8_t RegistrationCheck() const;
+    void Poema_Nastrojki();
+
+    // Question and option order
+    void GenerateOrders();
+    int QuestionAt(int position) const;
+
+    // Question presentation
+    void ShowQuestion();
+    void ResetOptionMarks();
+
+    // Answers and explanation
+    void LockOptions();
+    void UnlockOptions();
+    void LockRule();
+    void MarkRightAndWrong();
+    void Explain();  // "Обясни"
+
+    // Scoring and grading
+    void Evaluate();  // "Оцени"
+    void Score(int quiet);
+    void GradeText();
+
+    // Navigation
+    void Advance();
+    void GoBack();
+    void EndOfTest();
+
+    // Remove-a-wrong-answer aid
+    void RemoveWrongAnswer();
+
+    // Leaving the test
+    void LeaveTest();
+
+    // Time keeping and the penalty hold
+    void TimeTextStep();
+    void PenaltyHoldCheck();
+
+    // Pictures and their reveal
+    void ShowQuestionPicture();
+    void ShowExplanationPicture();
+    void LoadAndSize();
+    void PaintVisiblePart();
+    void StartReveal();
+    void DrawRevealStep(int k);
+
+    // Progress stripe and time bars
+    void StripeStep();
+    void TimeBarStep();
+    void TimeBarRestart();
+    void ClosingBarStep();
+
+    // Result file and report
+    std::filesystem::path ResultPath() const;
+    char Separator() const;
+    void ResolveResultFile();
+    void CleanRegistrationFields();
+    void WriteStartLine();
+    void WriteReport();
 
 private:
     void EndProgram();

@@ -24,3 +24,13 @@ void Test_Nach::ShowQuestionPicture() {
 }
 
 }  // namespace umnikon
+
+// The rest of the viewer arrives with its own change.
+namespace umnikon {
+void Test_Nach::ShowExplanationPicture() {}
+void Test_Nach::LoadAndSize() {}
+void Test_Nach::PaintVisiblePart() {}
+void Test_Nach::Picture_T_Click() {}
+void Test_Nach::HScroll_T_Change(int) {}
+void Test_Nach::VScroll_T_Change(int) {}
+}  // namespace umnikon

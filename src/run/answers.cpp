@@ -1,0 +1,68 @@
+// Recording the chosen option, locking the options, and "Обясни".
+
+#include "run/test_nach.h"
+
+namespace umnikon {
+
+void Test_Nach::Otgowor_Click(int index) {
+    if (index < 1 || index > state_.optionCount) return;
+    for (int p = 1; p <= state_.optionCount; ++p) model_.Otgowor[p].selected = p == index;
+    auto& record = state_.answers[state_.currentQuestion];
+    record.answer = static_cast<std::int16_t>(index);
+    if (record.attempts < 255) ++record.attempts;
+}
+
+void Test_Nach::LockOptions() {
+    for (int p = 1; p <= state_.optionCount; ++p) model_.Otgowor[p].enabled = false;
+    model_.cmdTest[5].enabled = false;
+}
+
+void Test_Nach::UnlockOptions() {
+    for (int p = 1; p <= state_.optionCount; ++p) model_.Otgowor[p].enabled = true;
+}
+
+void Test_Nach::LockRule() {
+    const bool judging = state_.Setting(4) > 0 || state_.Setting(5) > 0 || state_.Setting(6) > 0;
+    if (judging && state_.position < state_.maxPosition &&
+        state_.answers[state_.currentQuestion].answer >= 1) {
+        LockOptions();
+    } else {
+        UnlockOptions();
+    }
+}
+
+void Test_Nach::MarkRightAndWrong() {
+    const auto& record = state_.answers[state_.currentQuestion];
+    // A key that matches no option has no right place to make bold; the
+    // chosen place is still marked as wrong.
+    if (record.rightPlace >= 1 && record.rightPlace <= 6) {
+        model_.Text_otg[record.rightPlace].font.bold = true;
+    }
+    if (record.answer != record.rightPlace && record.answer >= 1 && record.answer <= 6) {
+        model_.Text_otg[record.answer].font.underline = true;
+    }
+}
+
+void Test_Nach::Explain() {
+    const int q = state_.currentQuestion;
+    auto& record = state_.answers[q];
+    if (record.answer < 1) {
+        Greska_Otgowor1(24);
+        return;
+    }
+    if (state_.Setting(4) > 0 || state_.Setting(5) > 0 || state_.Setting(6) > 0) LockOptions();
+    if (state_.Setting(6) > 0) {
+        record.aidFlags[4] = '2';
+        std::string text;
+        const int rows = content_.RowCount(ContentList::Text_Opis, q);
+        for (int r = 1; r <= rows; ++r) {
+            text += "\r\n";
+            text += content_.Row(ContentList::Text_Opis, q, r);
+        }
+        model_.Text_otg[7].text = text;
+        ShowExplanationPicture();
+    }
+    if (state_.Setting(5) > 0) MarkRightAndWrong();
+}
+
+}  // namespace umnikon

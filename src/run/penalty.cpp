@@ -1,0 +1,5 @@
+// The penalty hold: arrives with its own change.
+#include "run/test_nach.h"
+namespace umnikon {
+void Test_Nach::PenaltyHoldCheck() {}
+}  // namespace umnikon
