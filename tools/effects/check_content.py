@@ -17,6 +17,7 @@ import sys
 import tomllib
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, str(HERE))
 import catalogue  # noqa: E402
 
