@@ -49,11 +49,9 @@ int FoldAscii(unsigned char c) {
 }
 
 bool AlphabeticallyBefore(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return FoldAscii(static_cast<unsigned char>(x)) <
-                   FoldAscii(static_cast<unsigned char>(y));
-        });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return FoldAscii(static_cast<unsigned char>(x)) < FoldAscii(static_cast<unsigned char>(y));
+    });
 }
 
 }  // namespace
@@ -95,7 +93,8 @@ void Cwiat::Open(const AppearanceList& list) {
     window.Text_Cv[0].font.size = static_cast<float>(copy[2]);
     const auto& sizes = window.List_font[1].items;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        if (SizeOfRow(sizes[i]) == static_cast<float>(copy[2])) List_font1_Click(static_cast<int>(i));
+        if (SizeOfRow(sizes[i]) == static_cast<float>(copy[2]))
+            List_font1_Click(static_cast<int>(i));
     }
     window.picColor.backColour = copy[3];
     for (int t = 0; t < kTargets; ++t) {
@@ -162,10 +161,17 @@ void Cwiat::MixColour() {
     }
     const ColourNumber c = Rgb(rgb[0], rgb[1], rgb[2]);
     switch (target) {
-        case 0: window.backColour = c; break;
-        case 1: window.Text_Cv[0].backColour = c; break;
-        case 2: window.Text_Cv[0].foreColour = c; break;
-        default: break;  // the buttons have no sample here
+        case 0:
+            window.backColour = c;
+            break;
+        case 1:
+            window.Text_Cv[0].backColour = c;
+            break;
+        case 2:
+            window.Text_Cv[0].foreColour = c;
+            break;
+        default:
+            break;  // the buttons have no sample here
     }
     const auto t = static_cast<std::size_t>(target);
     window.Option1[t].backColour = c;

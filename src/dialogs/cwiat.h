@@ -28,7 +28,7 @@ using ColourTarget = int;
 constexpr int kFirstFontRow = 19;
 
 class Cwiat {
-public:
+  public:
     Cwiat();
 
     // Starts a fresh session on the main window's list: the copy, the target
@@ -58,7 +58,7 @@ public:
     ColourTarget Target() const { return target; }
     bool Closed() const { return closed; }
 
-private:
+  private:
     void SetSlider(int i, int value);
 
     CwiatWindow window;

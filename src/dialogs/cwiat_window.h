@@ -51,7 +51,7 @@ struct CwiatControl {
     ColourNumber foreColour = 0;
     bool centred = false;
     bool enabled = true;
-    int value = 0;  // slider position; 1 for the selected option button
+    int value = 0;                   // slider position; 1 for the selected option button
     std::vector<std::string> items;  // rows of a list box
     int listIndex = -1;              // selected row of a list box, -1 for none
 
