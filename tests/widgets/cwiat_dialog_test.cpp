@@ -12,20 +12,32 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "widgets/twips.h"
 
 namespace umnikon {
 namespace {
 
-// One application for the whole test program, whoever asks first.
-void EnsureApplication() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "widget_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
+// One application for the test program, made before the first test and gone
+// before the program's static objects are destroyed. Another test file may
+// have made it already.
+class ApplicationEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (QApplication::instance() == nullptr) app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app.reset(); }
+
+  private:
+    int argc = 1;
+    char name[13] = "widget_tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+
+[[maybe_unused]] ::testing::Environment* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 AppearanceList StartUpList() {
     AppearanceList list = {"Times New Roman",
@@ -56,7 +68,6 @@ AppearanceList StartUpList() {
 
 class CwiatDialogTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override { dialog.Open(list); }
 
     template <typename T>
