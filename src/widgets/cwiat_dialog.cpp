@@ -37,6 +37,7 @@ void Paint(QWidget* widget, QPalette::ColorRole backRole, ColourNumber back,
     palette.setColor(backRole, QColorFromNumber(back));
     palette.setColor(foreRole, QColorFromNumber(fore));
     widget->setPalette(palette);
+    widget->setBackgroundRole(backRole);
     widget->setAutoFillBackground(true);
 }
 

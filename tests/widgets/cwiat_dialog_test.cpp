@@ -78,7 +78,9 @@ class CwiatDialogTest : public ::testing::Test {
     }
     QString Text(const char* label) { return Find<QLabel>(label)->text(); }
     QColor Background(const char* name) {
-        return Find<QWidget>(name)->palette().color(QPalette::Window);
+        QWidget* widget = Find<QWidget>(name);
+        return widget->autoFillBackground() ? widget->palette().color(widget->backgroundRole())
+                                            : QColor();
     }
 
     AppearanceList list = StartUpList();
