@@ -23,10 +23,10 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QFont FontOf(const FontSpec& spec, const QFont& base) {
+QFont FontOf(const FontSpec& model, const QFont& base) {
     QFont font(base);
-    font.setFamily(Q(spec.name));
-    if (spec.size > 0.0F) font.setPointSizeF(spec.size);
+    font.setFamily(Q(model.name));
+    if (model.size > 0.0F) font.setPointSizeF(model.size);
     return font;
 }
 
