@@ -1,12 +1,13 @@
 #pragma once
+// The main window's appearance values as rows of text: rows 0 to 18 hold the
+// font and colour settings of the main window, rows 19 onwards the display's
+// font names. The main window owns the list; the appearance dialog edits it.
 
 #include <string>
 #include <vector>
 
 namespace umnikon {
 
-// The appearance rows of the main window (the hidden list `List_font(1)`):
-// rows 0..18 hold the font, size and the four colours, rows 19.. font names.
 using AppearanceList = std::vector<std::string>;
 
 }  // namespace umnikon

@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/colour_number.h"
+
 namespace umnikon {
 
-using Colour = std::int32_t;  // red + 256 * green + 65536 * blue
-
-constexpr Colour Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-constexpr int RedOf(Colour c) { return c & 0xFF; }
-constexpr int GreenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr int BlueOf(Colour c) { return (c >> 16) & 0xFF; }
 
 // Stand-ins for the system colours of the design; the view maps them to the
 // palette of the platform.

@@ -1,7 +1,11 @@
 #pragma once
-// PROVISIONAL: replaced by the dialog change.
+// Colour numbers (red + 256 * green + 65536 * blue) as Qt colours.
+
 #include <QColor>
 #include <cstdint>
+
 namespace umnikon {
-QColor QColorFromNumber(std::int32_t number);
-}
+
+QColor QColorFromNumber(std::int32_t colour);
+
+}  // namespace umnikon

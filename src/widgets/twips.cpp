@@ -1,6 +1,12 @@
-// PROVISIONAL: replaced by the dialog change.
 #include "widgets/twips.h"
+
 #include <cmath>
+
 namespace umnikon {
-int TwipsToPixels(double twips, double dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+
+int TwipsToPixels(double twips, double dpi) {
+    constexpr double kTwipsPerInch = 1440.0;
+    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
 }
+
+}  // namespace umnikon

@@ -1,0 +1,59 @@
+#pragma once
+// The Qt view of the appearance dialog: builds its widgets from the engine's
+// window model, hands every user event to the engine handler of the same name
+// and then shows the model again.
+
+#include <QDialog>
+#include <array>
+
+#include "dialogs/appearance_list.h"
+#include "dialogs/cwiat.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QRadioButton;
+class QSlider;
+
+namespace umnikon {
+
+class CwiatDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit CwiatDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog modally on the main window's list. Returns true when the
+    // user saved, and list then holds the new rows; false when cancelled or
+    // closed, and list is untouched.
+    static bool Run(QWidget* parent, AppearanceList& list);
+
+    // Opens the engine on list; "Запис" writes into it, so it must outlive the
+    // dialog's session.
+    void Open(AppearanceList& list);
+    const Cwiat& Engine() const { return engine; }
+
+  private:
+    void Build();
+    void SyncFromModel();
+    void mnu_zapis_Click();
+    void mnu_Otkaz_Click();
+    int Px(int twips, bool horizontal) const;
+
+    Cwiat engine;
+    AppearanceList* target = nullptr;
+
+    QMenuBar* menuBar = nullptr;
+    QWidget* client = nullptr;
+    QFrame* picColor = nullptr;
+    std::array<QLabel*, 9> Label_Cv{};
+    std::array<QSlider*, 3> Slider1{};
+    std::array<QLabel*, 3> Label_ST{};
+    std::array<QRadioButton*, 4> Option1{};
+    std::array<QLineEdit*, 1> Text_Cv{};
+    std::array<QListWidget*, 2> List_font{};
+};
+
+}  // namespace umnikon
