@@ -41,32 +41,6 @@ std::string SettingTextProblem(std::string_view what, std::string_view text) {
     return {};
 }
 
-std::string GradeProblem(std::size_t number, int threshold, const std::string& name) {
-    const std::string which = "grade " + std::to_string(number) + ": ";
-    if (threshold < 0 || threshold > 99) {
-        return which + "threshold " + std::to_string(threshold) + " is outside 0..99";
-    }
-    if (!name.empty() && name.back() == ' ') {
-        return which + "the name " + Quoted(name) + " ends with a blank, which would be lost";
-    }
-    const std::string text = GradeEntryText(threshold, name);
-    const auto bytes = ToCp1251Exactly(text);
-    if (!bytes) {
-        return which + "the name " + Quoted(name) +
-               " has a character outside the Cyrillic code page 1251";
-    }
-    if (bytes->size() > ScrambleConstants::kMaxGradeText) {
-        return which + "the name " + Quoted(name) + " is longer than " +
-               std::to_string(ScrambleConstants::kMaxGradeText - 6) + " characters";
-    }
-    GradeScale probe;
-    if (!probe.AddGradeEntry(text) || probe.threshold[1] != threshold || probe.name[1] != name) {
-        return which + "the name " + Quoted(name) +
-               " is too short; a grade name needs at least 3 characters";
-    }
-    return {};
-}
-
 void PutDouble(std::uint8_t* at, double value) {
     auto raw = std::bit_cast<std::array<std::uint8_t, 8>>(value);
     if constexpr (std::endian::native == std::endian::big) {
@@ -80,6 +54,32 @@ void PutText(std::uint8_t* record, const std::string& field) {
 }
 
 }  // namespace
+
+std::string GradeEntryProblem(int threshold, std::string_view nameView) {
+    const std::string name(nameView);
+    if (threshold < 0 || threshold > 99) {
+        return "threshold " + std::to_string(threshold) + " is outside 0..99";
+    }
+    if (!name.empty() && name.back() == ' ') {
+        return "the name " + Quoted(name) + " ends with a blank, which would be lost";
+    }
+    const std::string text = GradeEntryText(threshold, name);
+    const auto bytes = ToCp1251Exactly(text);
+    if (!bytes) {
+        return "the name " + Quoted(name) +
+               " has a character outside the Cyrillic code page 1251";
+    }
+    if (bytes->size() > ScrambleConstants::kMaxGradeText) {
+        return "the name " + Quoted(name) + " is longer than " +
+               std::to_string(ScrambleConstants::kMaxGradeText - 6) + " characters";
+    }
+    GradeScale probe;
+    if (!probe.AddGradeEntry(text) || probe.threshold[1] != threshold || probe.name[1] != name) {
+        return "the name " + Quoted(name) +
+               " is too short; a grade name needs at least 3 characters";
+    }
+    return {};
+}
 
 std::string GradeEntryText(int threshold, std::string_view name) {
     std::string number = std::to_string(threshold);
@@ -108,7 +108,9 @@ std::string SettingsDescriptionProblem(const SettingsDescription& description) {
     }
     for (std::size_t i = 0; i < description.grades.size(); ++i) {
         const auto& [threshold, name] = description.grades[i];
-        if (auto problem = GradeProblem(i + 1, threshold, name); !problem.empty()) return problem;
+        if (auto problem = GradeEntryProblem(threshold, name); !problem.empty()) {
+            return "grade " + std::to_string(i + 1) + ": " + problem;
+        }
     }
     return {};
 }

@@ -25,6 +25,10 @@ struct SettingsDescription {
 // two characters, the separator " -  " and the name ("50 -  Добър (4.00)").
 std::string GradeEntryText(int threshold, std::string_view name);
 
+// Empty when a grade entry can be written and read back as given; otherwise
+// what is wrong with it.
+std::string GradeEntryProblem(int threshold, std::string_view name);
+
 // Empty when the description can be written and read back as given;
 // otherwise the first problem, in words fit for a teacher. Any double is
 // accepted as a record value, so tests can make files with odd numbers.
