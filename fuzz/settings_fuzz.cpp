@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsDescription description = DescribeSettingsFile(ParseSettingsRecords(bytes, ""));
     if (SettingsDescriptionProblem(description).empty()) {
         const auto written = BuildSettingsFile(description);
-        Require(SameDescription(DescribeSettingsFile(ParseSettingsRecords(written, "")),
-                                description));
+        Require(
+            SameDescription(DescribeSettingsFile(ParseSettingsRecords(written, "")), description));
     }
     return 0;
 }

@@ -28,15 +28,17 @@ std::optional<std::string> ToCp1251Exactly(std::string_view utf8) {
     return bytes;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string SettingTextProblem(std::string_view what, std::string_view text) {
     const std::string subject = std::string(what) + " " + Quoted(text);
     const auto bytes = ToCp1251Exactly(text);
     if (!bytes) return subject + " has a character outside the Cyrillic code page 1251";
     if (bytes->size() > ScrambleConstants::kMaxSettingText) {
-        return subject + " is longer than " +
-               std::to_string(ScrambleConstants::kMaxSettingText) + " characters";
+        return subject + " is longer than " + std::to_string(ScrambleConstants::kMaxSettingText) +
+               " characters";
     }
     return {};
 }
@@ -66,8 +68,7 @@ std::string GradeEntryProblem(int threshold, std::string_view nameView) {
     const std::string text = GradeEntryText(threshold, name);
     const auto bytes = ToCp1251Exactly(text);
     if (!bytes) {
-        return "the name " + Quoted(name) +
-               " has a character outside the Cyrillic code page 1251";
+        return "the name " + Quoted(name) + " has a character outside the Cyrillic code page 1251";
     }
     if (bytes->size() > ScrambleConstants::kMaxGradeText) {
         return "the name " + Quoted(name) + " is longer than " +
@@ -93,8 +94,7 @@ std::string SettingsDescriptionProblem(const SettingsDescription& description) {
         !problem.empty()) {
         return problem;
     }
-    if (auto problem = SettingTextProblem("the version", description.version);
-        !problem.empty()) {
+    if (auto problem = SettingTextProblem("the version", description.version); !problem.empty()) {
         return problem;
     }
     for (const auto& [record, value] : description.records) {
@@ -103,8 +103,8 @@ std::string SettingsDescriptionProblem(const SettingsDescription& description) {
         }
     }
     if (description.grades.size() > kMaxGradeEntries) {
-        return "there are " + std::to_string(description.grades.size()) +
-               " grades; at most " + std::to_string(kMaxGradeEntries) + " fit";
+        return "there are " + std::to_string(description.grades.size()) + " grades; at most " +
+               std::to_string(kMaxGradeEntries) + " fit";
     }
     for (std::size_t i = 0; i < description.grades.size(); ++i) {
         const auto& [threshold, name] = description.grades[i];

@@ -15,10 +15,10 @@ namespace umnikon {
 inline constexpr int kMaxGradeEntries = 13;  // records 71..83
 
 struct SettingsDescription {
-    std::string test;                                  // short name, record 54
+    std::string test;                                     // short name, record 54
     std::string version = std::string(kSettingsVersion);  // record 58
-    std::map<int, double> records;                     // record 1..70 -> numeric value
-    std::vector<std::pair<int, std::string>> grades;   // threshold 0..99, name (UTF-8)
+    std::map<int, double> records;                        // record 1..70 -> numeric value
+    std::vector<std::pair<int, std::string>> grades;      // threshold 0..99, name (UTF-8)
 };
 
 // The grade text as written to a grade record: the threshold right-aligned in

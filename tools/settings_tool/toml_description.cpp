@@ -1,12 +1,12 @@
 #include "toml_description.h"
 
+#include <toml++/toml.h>
+
 #include <cstdint>
 #include <iomanip>
 #include <optional>
 #include <set>
 #include <sstream>
-
-#include <toml++/toml.h>
 
 #include "setting_names.h"
 
@@ -19,7 +19,7 @@ struct Problem {
 };
 
 class Reader {
-public:
+  public:
     explicit Reader(std::filesystem::path path) : path_(std::move(path)) {}
 
     [[noreturn]] void Fail(const toml::source_region& where, const std::string& reason) const {
@@ -38,9 +38,8 @@ public:
         if (!node.is_integer()) Fail(node.source(), std::string(key) + " must be a whole number");
         const std::int64_t value = node.as_integer()->get();
         if (value < low || value > high) {
-            Fail(node.source(), std::string(key) + " = " + std::to_string(value) +
-                                    " is outside " + std::to_string(low) + ".." +
-                                    std::to_string(high));
+            Fail(node.source(), std::string(key) + " = " + std::to_string(value) + " is outside " +
+                                    std::to_string(low) + ".." + std::to_string(high));
         }
         return value;
     }
@@ -89,8 +88,8 @@ public:
             if (!threshold || !name) Fail(entry.source(), "a grade needs a threshold and a name");
             description.grades.emplace_back(*threshold, *name);
             if (auto problem = GradeEntryProblem(*threshold, *name); !problem.empty()) {
-                Fail(entry.source(), "grade " + std::to_string(description.grades.size()) +
-                                         ": " + problem);
+                Fail(entry.source(),
+                     "grade " + std::to_string(description.grades.size()) + ": " + problem);
             }
         }
     }
@@ -128,7 +127,7 @@ public:
         return description;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -54,7 +54,7 @@ TEST(GradeScale, ReadsThresholdsFromTheFirstTwoCharacters) {
     };
     const Case cases[] = {
         {"7.", 7}, {" 5", 5}, {"99", 99}, {"05", 5}, {"-5", 0}, {"-.", 0},
-        {".5", 0}, {".6", 1}, {"ab", 0}, {"5a", 5}, {"+8", 8},
+        {".5", 0}, {".6", 1}, {"ab", 0},  {"5a", 5}, {"+8", 8},
     };
     for (const auto& c : cases) {
         GradeScale scale;
@@ -78,12 +78,29 @@ TEST(GradeScale, GradeForPicksTheHighestThresholdReached) {
     };
     const Case cases[] = {
         {{"50 -  E1 xx", "65 -  E2 xx", "80 -  E3 xx", "90 -  E4 xx"},
-         {{-1, "Слаб (2.00)"}, {0, "Слаб (2.00)"}, {49, "Слаб (2.00)"}, {50, "E1 xx"},
-          {64, "E1 xx"}, {65, "E2 xx"}, {70, "E2 xx"}, {79, "E2 xx"}, {80, "E3 xx"},
-          {89, "E3 xx"}, {90, "E4 xx"}, {100, "E4 xx"}, {255, "E4 xx"}}},
+         {{-1, "Слаб (2.00)"},
+          {0, "Слаб (2.00)"},
+          {49, "Слаб (2.00)"},
+          {50, "E1 xx"},
+          {64, "E1 xx"},
+          {65, "E2 xx"},
+          {70, "E2 xx"},
+          {79, "E2 xx"},
+          {80, "E3 xx"},
+          {89, "E3 xx"},
+          {90, "E4 xx"},
+          {100, "E4 xx"},
+          {255, "E4 xx"}}},
         {{"50 -  E1 xx", "63 -  E2 xx", "75 -  E3 xx", "88 -  E4 xx"},
-         {{49, "Слаб (2.00)"}, {50, "E1 xx"}, {62, "E1 xx"}, {63, "E2 xx"}, {74, "E2 xx"},
-          {75, "E3 xx"}, {87, "E3 xx"}, {88, "E4 xx"}, {100, "E4 xx"}}},
+         {{49, "Слаб (2.00)"},
+          {50, "E1 xx"},
+          {62, "E1 xx"},
+          {63, "E2 xx"},
+          {74, "E2 xx"},
+          {75, "E3 xx"},
+          {87, "E3 xx"},
+          {88, "E4 xx"},
+          {100, "E4 xx"}}},
     };
     for (const auto& c : cases) {
         const GradeScale scale = ScaleOf(c.entries);

@@ -13,8 +13,14 @@ std::string Repeated(std::size_t count, int byte) {
 
 TEST(SettingText, RoundTripsTexts) {
     const std::string texts[] = {
-        "", "QZ_LAND", "1.27", "1.27 ", " a  b ", "\xD2\xE5\xF1\xF2 \xEF\xEE",  // "Тест по"
-        std::string("a\0b", 3), Repeated(34, 'x'),
+        "",
+        "QZ_LAND",
+        "1.27",
+        "1.27 ",
+        " a  b ",
+        "\xD2\xE5\xF1\xF2 \xEF\xEE",  // "Тест по"
+        std::string("a\0b", 3),
+        Repeated(34, 'x'),
     };
     for (const auto& text : texts) {
         const auto field = EncodeSettingText(text);
@@ -55,8 +61,13 @@ TEST(SettingText, RefusesTextsTooLongForTheField) {
 
 TEST(GradeText, RoundTripsTexts) {
     const std::string texts[] = {
-        "", "50 -  \xC4\xEE\xE1\xFA\xF0 (4.00)", " 5 -  a b  c", "trailing  ", "   lead",
-        Repeated(35, 'z'), Repeated(35, ' '),
+        "",
+        "50 -  \xC4\xEE\xE1\xFA\xF0 (4.00)",
+        " 5 -  a b  c",
+        "trailing  ",
+        "   lead",
+        Repeated(35, 'z'),
+        Repeated(35, ' '),
     };
     for (const auto& text : texts) {
         const auto field = Fn_Encrypt(text);

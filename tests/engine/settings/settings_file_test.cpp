@@ -32,7 +32,7 @@ void SetGradeText(Bytes& bytes, int record, std::string_view utf8) {
 }
 
 class SettingsFileTest : public testing::TempFolderTest {
-protected:
+  protected:
     SettingsFile Read(const Bytes& bytes, std::string_view shortName = "QZ_LAND") {
         const auto path = Write("QZ_LAND.CFG", bytes);
         EXPECT_EQ(CheckSettingsFile(path), SettingsCheck::Ok);
@@ -78,8 +78,9 @@ TEST_F(SettingsFileTest, ValuesRoundHalfToEvenAndClampIntoSixteenBits) {
         std::int16_t expected;
     };
     const Case cases[] = {
-        {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {0.4999, 0}, {2.5000001, 3}, {-0.0, 0},
-        {32767.4, 32767}, {32766.5, 32766}, {32767.5, 32767}, {1e9, 32767}, {-1e300, -32768},
+        {2.5, 2},           {3.5, 4},          {-0.5, 0},     {-1.5, -2},
+        {0.4999, 0},        {2.5000001, 3},    {-0.0, 0},     {32767.4, 32767},
+        {32766.5, 32766},   {32767.5, 32767},  {1e9, 32767},  {-1e300, -32768},
         {-32768.5, -32768}, {std::nan(""), 0}, {kInf, 32767}, {-kInf, -32768},
     };
     SettingsDescription description = Valid();
@@ -116,16 +117,11 @@ TEST_F(SettingsFileTest, NameAndVersionChecks) {
         int mismatch;
     };
     const Case cases[] = {
-        {"QZ_LAND", "1.27", "QZ_LAND", 0},
-        {"qz_land", "1.27", "QZ_LAND", 0},
-        {"QZ_Land", "1.27", "qz_land", 0},
-        {"ГЕОГРАФИЯ", "1.27", "география", 0},
-        {"QZ_SEA", "1.27", "QZ_LAND", 54},
-        {"QZ_LAND ", "1.27", "QZ_LAND", 54},
-        {"QZ_LAND", "1.27 ", "QZ_LAND", 58},
-        {"QZ_LAND", "1.26", "QZ_LAND", 58},
-        {"QZ_LAND", "", "QZ_LAND", 58},
-        {"QZ_SEA", "1.3", "QZ_LAND", 58},
+        {"QZ_LAND", "1.27", "QZ_LAND", 0},   {"qz_land", "1.27", "QZ_LAND", 0},
+        {"QZ_Land", "1.27", "qz_land", 0},   {"ГЕОГРАФИЯ", "1.27", "география", 0},
+        {"QZ_SEA", "1.27", "QZ_LAND", 54},   {"QZ_LAND ", "1.27", "QZ_LAND", 54},
+        {"QZ_LAND", "1.27 ", "QZ_LAND", 58}, {"QZ_LAND", "1.26", "QZ_LAND", 58},
+        {"QZ_LAND", "", "QZ_LAND", 58},      {"QZ_SEA", "1.3", "QZ_LAND", 58},
     };
     for (const auto& c : cases) {
         SettingsDescription description = Valid();

@@ -18,10 +18,19 @@ SettingsDescription FullDescription() {
     description.test = "География";
     for (int r = 1; r <= 70; ++r) description.records[r] = (r * 37) % 200 - 90;
     description.records[31] = 3;  // so that the after-read rule does not change it
-    const char* names[] = {"Слаб (2.50)", "Среден (3.00)", "Среден (3.50)", "Добър (4.00)",
-                           "Добър (4.50)", "Мн. добър (5.00)", "Мн. добър (5.50)",
-                           "Отличен (6.00)", "  с отличие", "abc", "Мн. добър (5.50) плюс много",
-                           "Отлично", "Най-добре"};
+    const char* names[] = {"Слаб (2.50)",
+                           "Среден (3.00)",
+                           "Среден (3.50)",
+                           "Добър (4.00)",
+                           "Добър (4.50)",
+                           "Мн. добър (5.00)",
+                           "Мн. добър (5.50)",
+                           "Отличен (6.00)",
+                           "  с отличие",
+                           "abc",
+                           "Мн. добър (5.50) плюс много",
+                           "Отлично",
+                           "Най-добре"};
     int threshold = 5;
     for (const char* name : names) description.grades.emplace_back(threshold, name), threshold += 7;
     return description;
@@ -60,42 +69,45 @@ TEST(SettingsWriter, RecordLayout) {
 }
 
 TEST(SettingsWriter, RefusesDescriptionsThatWouldNotReadBack) {
+    using Grades = std::vector<std::pair<int, std::string>>;
     struct Case {
-        const char* what;
-        void (*change)(SettingsDescription&);
-        const char* problem;
+        std::string test = "QZ_LAND";
+        std::string version = "1.27";
+        int record = 1;
+        Grades grades = {};
+        std::string problem;
     };
     const Case cases[] = {
-        {"no name", [](SettingsDescription& d) { d.test.clear(); }, "missing"},
-        {"name not in 1251", [](SettingsDescription& d) { d.test = "日本"; }, "code page"},
-        {"long name", [](SettingsDescription& d) { d.test = std::string(35, 'N'); }, "longer"},
-        {"long version", [](SettingsDescription& d) { d.version = std::string(35, '1'); },
-         "longer"},
-        {"record 0", [](SettingsDescription& d) { d.records[0] = 1; }, "record 0"},
-        {"record 71", [](SettingsDescription& d) { d.records[71] = 1; }, "record 71"},
-        {"14 grades",
-         [](SettingsDescription& d) { d.grades.resize(14, {10, "name"}); }, "at most 13"},
-        {"threshold 100", [](SettingsDescription& d) { d.grades = {{100, "name"}}; }, "0..99"},
-        {"threshold -1", [](SettingsDescription& d) { d.grades = {{-1, "name"}}; }, "0..99"},
-        {"short name", [](SettingsDescription& d) { d.grades = {{10, "Аб"}}; }, "too short"},
-        {"blank name", [](SettingsDescription& d) { d.grades = {{10, ""}}; }, "too short"},
-        {"trailing blank", [](SettingsDescription& d) { d.grades = {{10, "Добър "}}; },
-         "ends with a blank"},
-        {"long grade",
-         [](SettingsDescription& d) { d.grades = {{10, std::string(30, 'g')}}; }, "longer"},
-        {"grade not in 1251", [](SettingsDescription& d) { d.grades = {{10, "日本語"}}; },
-         "code page"},
+        {.test = "", .problem = "missing"},
+        {.test = "日本", .problem = "code page"},
+        {.test = std::string(35, 'N'), .problem = "longer than 34"},
+        {.version = std::string(35, '1'), .problem = "longer than 34"},
+        {.record = 0, .problem = "record 0"},
+        {.record = 71, .problem = "record 71"},
+        {.grades = Grades(14, {10, "name"}), .problem = "at most 13"},
+        {.grades = {{100, "name"}}, .problem = "0..99"},
+        {.grades = {{-1, "name"}}, .problem = "0..99"},
+        {.grades = {{10, "ok name"}, {20, "Аб"}},
+         .problem = "grade 2: the name \"Аб\" is too short"},
+        {.grades = {{10, ""}}, .problem = "too short"},
+        {.grades = {{10, "Добър "}}, .problem = "ends with a blank"},
+        {.grades = {{10, std::string(30, 'g')}}, .problem = "longer than 29"},
+        {.grades = {{10, "日本語"}}, .problem = "code page"},
     };
     for (const auto& c : cases) {
-        SettingsDescription description = FullDescription();
-        c.change(description);
-        EXPECT_NE(SettingsDescriptionProblem(description).find(c.problem), std::string::npos)
-            << c.what << ": " << SettingsDescriptionProblem(description);
-        EXPECT_THROW(BuildSettingsFile(description), std::invalid_argument) << c.what;
+        SettingsDescription description;
+        description.test = c.test;
+        description.version = c.version;
+        description.records[c.record] = 1;
+        description.grades = c.grades;
+        const std::string problem = SettingsDescriptionProblem(description);
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.problem << " / " << problem;
+        EXPECT_THROW(BuildSettingsFile(description), std::invalid_argument) << c.problem;
     }
-    SettingsDescription longest = FullDescription();
+    SettingsDescription longest;
     longest.test = std::string(34, 'N');
-    longest.grades = {{10, std::string(29, 'g')}, {20, "Мн"+std::string("ъ")}};
+    longest.version = std::string(34, 'V');
+    longest.grades = {{10, std::string(29, 'g')}, {20, "Мнъ"}};
     EXPECT_EQ(SettingsDescriptionProblem(longest), "");
 }
 

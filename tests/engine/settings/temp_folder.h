@@ -13,7 +13,7 @@
 namespace umnikon::testing {
 
 class TempFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device random;
         folder = std::filesystem::temp_directory_path() /

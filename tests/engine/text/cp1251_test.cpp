@@ -34,9 +34,11 @@ TEST(Cp1251, KnownCharactersMapToTheirBytes) {
 
 TEST(Cp1251, CharactersWithoutAByteAndMalformedTextBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1251("日本 é"), "?? ?");
-    EXPECT_EQ(Utf8ToCp1251("a\xFF" "b"), "a?b");
-    EXPECT_EQ(Utf8ToCp1251("\xD0"), "?");          // cut short
-    EXPECT_EQ(Utf8ToCp1251("\xC0\x80"), "??");     // overlong zero
+    EXPECT_EQ(Utf8ToCp1251("a\xFF"
+                           "b"),
+              "a?b");
+    EXPECT_EQ(Utf8ToCp1251("\xD0"), "?");            // cut short
+    EXPECT_EQ(Utf8ToCp1251("\xC0\x80"), "??");       // overlong zero
     EXPECT_EQ(Utf8ToCp1251("\xED\xA0\x80"), "???");  // surrogate
 }
 
@@ -45,7 +47,10 @@ TEST(UpperCaseUtf8, CoversAsciiAndCyrillicAndKeepsTheRest) {
     EXPECT_EQ(UpperCaseUtf8("тест ёж ґ ў џ ѝ"), "ТЕСТ ЁЖ Ґ Ў Џ Ѝ");
     EXPECT_EQ(UpperCaseUtf8("ТЕСТ"), "ТЕСТ");
     EXPECT_EQ(UpperCaseUtf8("é ß №"), "é ß №");
-    EXPECT_EQ(UpperCaseUtf8("a\xFF" "b"), "A\xFF" "B");
+    EXPECT_EQ(UpperCaseUtf8("a\xFF"
+                            "b"),
+              "A\xFF"
+              "B");
 }
 
 TEST(Utf8Text, CountsAndCutsCharactersNotBytes) {
