@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include "settings/settings_writer.h"
+
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -59,16 +61,11 @@ TestContent MakeContent(int questions, int options, const std::string& shortName
 
 void WriteSettings(const std::filesystem::path& file, const std::map<int, double>& records,
                    const std::string& testName, const std::string& version) {
-    // PROVISIONAL: numeric records only, until the settings writer lands.
-    (void)testName;
-    (void)version;
-    std::vector<char> bytes(83 * 48, ' ');
-    for (int r = 1; r <= 83; ++r) {
-        double v = 0;
-        if (auto it = records.find(r); it != records.end()) v = it->second;
-        std::memcpy(bytes.data() + (r - 1) * 48, &v, 8);
-    }
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+    SettingsDescription d;
+    d.test = testName;
+    d.version = version;
+    d.records = records;
+    WriteSettingsFileAtomically(file, BuildSettingsFile(d));
 }
 
 Harness::Harness(TestContent c) : content(std::move(c)) {
@@ -77,6 +74,11 @@ Harness::Harness(TestContent c) : content(std::move(c)) {
 
 Test_Nach& Harness::Start(const std::map<int, double>& records) {
     WriteSettings(File(content.ShortName() + ".CFG"), records, content.ShortName());
+    return Launch();
+}
+
+Test_Nach& Harness::Start(const SettingsDescription& description) {
+    WriteSettingsFileAtomically(File(content.ShortName() + ".CFG"), BuildSettingsFile(description));
     return Launch();
 }
 

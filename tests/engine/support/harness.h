@@ -9,6 +9,7 @@
 
 #include "content/test_content.h"
 #include "run/test_nach.h"
+#include "settings/settings_writer.h"
 
 namespace umnikon::testing {
 
@@ -38,6 +39,8 @@ struct Harness {
     explicit Harness(TestContent content = MakeContent());
     // Writes the settings file into the results folder and runs start-up.
     Test_Nach& Start(const std::map<int, double>& records = {});
+    // The same with a full description (grades, another name or version).
+    Test_Nach& Start(const SettingsDescription& description);
     // Runs start-up on whatever the results folder holds.
     Test_Nach& Launch();
     Test_Nach& engine() { return *engine_; }

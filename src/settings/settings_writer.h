@@ -1,0 +1,51 @@
+#pragma once
+// Making settings files: used by the teacher's settings tool and by tests.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/settings_file.h"
+
+namespace umnikon {
+
+inline constexpr int kMaxGradeEntries = 13;  // records 71..83
+
+struct SettingsDescription {
+    std::string test;                                     // short name, record 54
+    std::string version = std::string(kSettingsVersion);  // record 58
+    std::map<int, double> records;                        // record 1..70 -> numeric value
+    std::vector<std::pair<int, std::string>> grades;      // threshold 0..99, name (UTF-8)
+};
+
+// The grade text as written to a grade record: the threshold right-aligned in
+// two characters, the separator " -  " and the name ("50 -  Добър (4.00)").
+std::string GradeEntryText(int threshold, std::string_view name);
+
+// Empty when a grade entry can be written and read back as given; otherwise
+// what is wrong with it.
+std::string GradeEntryProblem(int threshold, std::string_view name);
+
+// Empty when the description can be written and read back as given;
+// otherwise the first problem, in words fit for a teacher. Any double is
+// accepted as a record value, so tests can make files with odd numbers.
+std::string SettingsDescriptionProblem(const SettingsDescription& description);
+
+// The 83 records (3984 bytes) of the file. Throws std::invalid_argument with
+// the problem's text when the description cannot be written.
+std::vector<std::uint8_t> BuildSettingsFile(const SettingsDescription& description);
+
+// Writes a temporary file next to `path` and renames it over `path`, so that
+// a failure never leaves a part-written file. Throws std::runtime_error.
+void WriteSettingsFileAtomically(const std::filesystem::path& path,
+                                 const std::vector<std::uint8_t>& bytes);
+
+// What the program reads from a file, as a description that writes a file
+// the program reads the same way. Record values are the records as stored
+// (before the after-read rule); zero values are left out.
+SettingsDescription DescribeSettingsFile(const SettingsFile& settings);
+
+}  // namespace umnikon
