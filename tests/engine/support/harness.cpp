@@ -77,7 +77,7 @@ Test_Nach& Harness::Start(const std::map<int, double>& records) {
     return Launch();
 }
 
-Test_Nach& Harness::Start(const SettingsDescription& description) {
+Test_Nach& Harness::StartWith(const SettingsDescription& description) {
     WriteSettingsFileAtomically(File(content.ShortName() + ".CFG"), BuildSettingsFile(description));
     return Launch();
 }

@@ -40,7 +40,7 @@ struct Harness {
     // Writes the settings file into the results folder and runs start-up.
     Test_Nach& Start(const std::map<int, double>& records = {});
     // The same with a full description (grades, another name or version).
-    Test_Nach& Start(const SettingsDescription& description);
+    Test_Nach& StartWith(const SettingsDescription& description);
     // Runs start-up on whatever the results folder holds.
     Test_Nach& Launch();
     Test_Nach& engine() { return *engine_; }
