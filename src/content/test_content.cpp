@@ -1,0 +1,80 @@
+#include "content/test_content.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/upper_case.h"
+
+namespace umnikon {
+
+namespace {
+
+const TestContent::Rows& EmptyRows() {
+    static const TestContent::Rows empty;
+    return empty;
+}
+
+const std::string& EmptyText() {
+    static const std::string empty;
+    return empty;
+}
+
+// A description row clamped into [low, high]; VB-style rounding of a fractional count.
+int ClampedCount(double value, int low, int high) {
+    const double clamped = std::clamp(value, static_cast<double>(low), static_cast<double>(high));
+    return static_cast<int>(std::nearbyint(clamped));
+}
+
+}  // namespace
+
+const TestContent::Rows& TestContent::List(ContentList list, int index) const {
+    const auto found = lists_.find({list, index});
+    return found == lists_.end() ? EmptyRows() : found->second;
+}
+
+int TestContent::RowCount(ContentList list, int index) const {
+    return static_cast<int>(List(list, index).size());
+}
+
+const std::string& TestContent::Row(ContentList list, int index, int row) const {
+    const Rows& rows = List(list, index);
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+        return EmptyText();
+    }
+    return rows[static_cast<std::size_t>(row)];
+}
+
+double TestContent::Number(ContentList list, int index, int row) const {
+    return LeadingNumber(Row(list, index, row));
+}
+
+const Picture* TestContent::PictureAt(PictureStore store, int slot) const {
+    const auto found = pictures_.find({store, slot});
+    return found == pictures_.end() ? nullptr : &found->second;
+}
+
+void TestContent::SetList(ContentList list, int index, Rows rows) {
+    lists_[{list, index}] = std::move(rows);
+}
+
+void TestContent::SetPicture(PictureStore store, int slot, Picture picture) {
+    pictures_[{store, slot}] = std::move(picture);
+}
+
+TestContent::Rows& TestContent::MutableList(ContentList list, int index) {
+    return lists_[{list, index}];
+}
+
+std::string TestContent::ShortName() const {
+    return UpperCaseUtf8(Row(ContentList::List_awtori, 0, 3));
+}
+
+int TestContent::QuestionCount() const {
+    return ClampedCount(Number(ContentList::List_awtori, 0, 4), 5, 70);
+}
+
+int TestContent::OptionCount() const {
+    return ClampedCount(Number(ContentList::List_awtori, 0, 5), 2, 6);
+}
+
+}  // namespace umnikon
