@@ -1,6 +1,7 @@
 // [test] and [[question]] of a test source.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ private:
     const PictureLoader& loadPicture_;
     Diagnostics& diagnostics_;
     TestContent& content_;
-    int optionCount_ = 0;
+    // Nothing when [test] options is unusable: the option lists are then not judged by it.
+    std::optional<int> optionCount_;
     std::map<std::int64_t, int> numbers_;  // question number -> place
     std::vector<std::string> key_;
     std::vector<std::string> weights_;
@@ -125,12 +127,14 @@ void TestCompiler::Description(TableReader& test, int questionCount) {
                                              std::to_string(kMinQuestions) + " to " +
                                              std::to_string(kMaxQuestions) + " questions");
     }
-    optionCount_ = static_cast<int>(test.Integer("options", true, 2, 6).value_or(6));
+    if (const auto options = test.Integer("options", true, 2, 6)) {
+        optionCount_ = static_cast<int>(*options);
+    }
 
     content_.SetList(ContentList::List_awtori, 0,
                      {title.value_or(""), subject.value_or(""), author.value_or(""),
                       shortName.value_or(""), std::to_string(questionCount),
-                      std::to_string(optionCount_)});
+                      optionCount_ ? std::to_string(*optionCount_) : ""});
     const std::pair<std::string_view, std::pair<ContentList, int>> texts[] = {
         {"instructions", {ContentList::List_awtori, 1}},
         {"expected_results", {ContentList::Text_wyp, 0}},
@@ -143,24 +147,29 @@ void TestCompiler::Description(TableReader& test, int questionCount) {
 }
 
 void TestCompiler::Question(const toml::table& table, int place, int questionCount) {
-    // Until the number is known the question is named by its place.
-    std::string what = "question " + std::to_string(place);
+    // Messages name the question by its number; by its place when the number is unusable.
+    const toml::node* numberNode = table.get("number");
+    const auto* given = numberNode ? numberNode->as_integer() : nullptr;
+    std::string what = given && given->get() >= 1 && given->get() <= questionCount
+                           ? "question " + std::to_string(given->get())
+                       : numberNode ? "[[question]] table " + std::to_string(place)
+                                    : "question " + std::to_string(place);
     TableReader question(table, what, diagnostics_,
                          {"number", "text", "help", "options", "answers_help", "right", "weight",
                           "more_help", "explanation", "picture", "explanation_picture"});
     std::int64_t number = place;
     if (question.Node("number")) {
-        const auto given = question.Integer("number", false, 1, std::max(questionCount, 1));
-        if (!given) {
+        const auto checked = question.Integer("number", false, 1, std::max(questionCount, 1));
+        if (!checked) {
             return;
         }
-        number = *given;
+        number = *checked;
     }
     if (const auto [first, added] = numbers_.emplace(number, place); !added) {
         diagnostics_.Error(question.Where("number"),
                            "question number " + std::to_string(number) +
-                               " is already used by the [[question]] table number " +
-                               std::to_string(first->second));
+                               " is given twice (first by [[question]] table " +
+                               std::to_string(first->second) + ")");
         return;
     }
     const int n = static_cast<int>(number);
@@ -170,15 +179,16 @@ void TestCompiler::Question(const toml::table& table, int place, int questionCou
     content_.SetList(ContentList::Text_wyp, n, {help.value_or(""), text.value_or("")});
 
     const auto options = question.Strings("options", true);
-    const int given = options ? static_cast<int>(options->size()) : 0;
-    if (options && given > optionCount_) {
+    const int optionsGiven = options ? static_cast<int>(options->size()) : 0;
+    if (options && optionCount_ && optionsGiven > *optionCount_) {
         diagnostics_.Error(question.Where("options"),
-                           what + " has " + std::to_string(given) + " options but [test] options = " +
-                               std::to_string(optionCount_));
-    } else if (options && given < optionCount_) {
+                           what + " has " + std::to_string(optionsGiven) +
+                               " options but [test] options = " +
+                               std::to_string(*optionCount_));
+    } else if (options && optionCount_ && optionsGiven < *optionCount_) {
         diagnostics_.Warning(question.Where("options"),
-                             what + " has " + std::to_string(given) + " of the " +
-                                 std::to_string(optionCount_) + " options the test declares");
+                             what + " has " + std::to_string(optionsGiven) + " of the " +
+                                 std::to_string(*optionCount_) + " options the test declares");
     }
     TestContent::Rows answers{question.String("answers_help", false).value_or("")};
     if (options) {
@@ -190,10 +200,10 @@ void TestCompiler::Question(const toml::table& table, int place, int questionCou
         const auto* value = right->as_integer();
         if (!value) {
             diagnostics_.Error(right->source(), "`right` in " + what + " must be a whole number");
-        } else if (value->get() < 1 || value->get() > given) {
+        } else if (value->get() < 1 || value->get() > optionsGiven) {
             diagnostics_.Error(right->source(), "`right` = " + std::to_string(value->get()) +
                                                     " names no option: " + what + " has " +
-                                                    std::to_string(given) + " options");
+                                                    std::to_string(optionsGiven) + " options");
         } else {
             key_[static_cast<std::size_t>(n)] = std::to_string(value->get());
         }
