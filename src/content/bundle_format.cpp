@@ -24,7 +24,7 @@ constexpr auto kLastList = static_cast<std::uint8_t>(ContentList::klas);
 constexpr auto kLastStore = static_cast<std::uint8_t>(PictureStore::Test_GraO);
 
 class Writer {
-public:
+  public:
     void U8(std::uint8_t value) { bytes_.push_back(value); }
     void U16(std::uint16_t value) { Little(value, 2); }
     void U32(std::uint32_t value) { Little(value, 4); }
@@ -47,7 +47,7 @@ public:
     }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
-private:
+  private:
     void Little(std::uint32_t value, int count) {
         for (int i = 0; i < count; ++i) {
             bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -61,7 +61,7 @@ private:
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t Left() const { return bytes_.size() - pos_; }
@@ -102,7 +102,7 @@ public:
         return part;
     }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };

@@ -44,7 +44,7 @@ struct Picture {
 double LeadingNumber(std::string_view text);
 
 class TestContent {
-public:
+  public:
     using Rows = std::vector<std::string>;
 
     // Rows of a list; an empty list when the bundle does not hold it.
@@ -70,13 +70,13 @@ public:
     std::vector<std::uint8_t> ToBundle() const;
 
     // Test description rows with their clamps.
-    std::string ShortName() const;   // row 3 upper-cased
-    int QuestionCount() const;       // row 4 clamped to 5..70
-    int OptionCount() const;         // row 5 clamped to 2..6
+    std::string ShortName() const;  // row 3 upper-cased
+    int QuestionCount() const;      // row 4 clamped to 5..70
+    int OptionCount() const;        // row 5 clamped to 2..6
 
     bool operator==(const TestContent&) const = default;
 
-private:
+  private:
     std::map<std::pair<ContentList, int>, Rows> lists_;
     std::map<std::pair<PictureStore, int>, Picture> pictures_;
 };

@@ -2,16 +2,16 @@
 // Messages of the test-source compiler in the form editors and build logs understand:
 // FILE:LINE:COLUMN: error: reason
 
+#include <toml++/toml.h>
+
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
-#include <toml++/toml.h>
-
 namespace umnikon::quizc {
 
 class Diagnostics {
-public:
+  public:
     explicit Diagnostics(std::ostream& out) : out_(out) {}
 
     void Error(const toml::source_region& where, std::string_view reason);
@@ -22,7 +22,7 @@ public:
     bool Failed() const { return errors_ > 0; }
     int ErrorCount() const { return errors_; }
 
-private:
+  private:
     void Emit(const toml::source_region& where, std::string_view kind, std::string_view reason);
 
     std::ostream& out_;

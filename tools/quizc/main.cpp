@@ -78,8 +78,8 @@ int main(int argc, char* argv[]) {
         }
     }
     umnikon::quizc::Diagnostics diagnostics(std::cerr);
-    const auto content = umnikon::quizc::CompileQuiz(
-        options.inputs, umnikon::quizc::LoadPictureFile, diagnostics);
+    const auto content =
+        umnikon::quizc::CompileQuiz(options.inputs, umnikon::quizc::LoadPictureFile, diagnostics);
     if (!content) {
         umnikon::quizc::RemoveOutputs(outputs);
         std::cerr << "quizc: " << diagnostics.ErrorCount() << " error(s); nothing written\n";

@@ -46,8 +46,9 @@ std::optional<TestContent> CompileQuiz(const QuizInputs& inputs, const PictureLo
     std::map<std::string_view, const toml::table*> chosen;
     auto take = [&](const toml::table& file, bool isSource) {
         for (const auto& [key, node] : file) {
-            const auto* shared = std::find_if(std::begin(kSharedSections), std::end(kSharedSections),
-                                              [&](const auto& s) { return s.name == key.str(); });
+            const auto* shared =
+                std::find_if(std::begin(kSharedSections), std::end(kSharedSections),
+                             [&](const auto& s) { return s.name == key.str(); });
             if (shared == std::end(kSharedSections)) {
                 if (!isSource) {
                     diagnostics.Error(key.source(), "unknown section `" + std::string(key.str()) +

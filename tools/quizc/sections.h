@@ -2,12 +2,12 @@
 // The parts of a test source and of the shared defaults, each turned into the bundle lists it
 // fills. Problems go to the diagnostics; the content is only used when there were none.
 
+#include <toml++/toml.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <toml++/toml.h>
 
 #include "content/test_content.h"
 #include "diagnostics.h"
@@ -21,12 +21,10 @@ using PictureLoader =
 // [test] and every [[question]]: description, texts, key, weights, flags and pictures. Picture
 // paths are taken relative to `folder`.
 void CompileTest(const toml::table& root, const std::filesystem::path& folder,
-                 const PictureLoader& loadPicture, Diagnostics& diagnostics,
-                 TestContent& content);
+                 const PictureLoader& loadPicture, Diagnostics& diagnostics, TestContent& content);
 
 // [appearance]: List_font(1) rows 0..18.
-void CompileAppearance(const toml::table& section, Diagnostics& diagnostics,
-                       TestContent& content);
+void CompileAppearance(const toml::table& section, Diagnostics& diagnostics, TestContent& content);
 // [classes]: klas(0) and klas(1).
 void CompileClasses(const toml::table& section, Diagnostics& diagnostics, TestContent& content);
 // [reveal]: Rev_Graf(0) and one Rev_Graf(e) per effect.

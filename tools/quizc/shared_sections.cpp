@@ -28,8 +28,8 @@ void CompileEffect(const toml::table& table, int e, Diagnostics& diagnostics,
     }
     const std::string shape = "the grid of " + what + " must be 10 rows of 10 whole numbers";
     if (grid->size() != kGridSide) {
-        diagnostics.Error(grid->source(), shape + "; it has " + std::to_string(grid->size()) +
-                                              " rows");
+        diagnostics.Error(grid->source(),
+                          shape + "; it has " + std::to_string(grid->size()) + " rows");
         return;
     }
     TestContent::Rows rows(kSteps + 1);
@@ -52,8 +52,8 @@ void CompileEffect(const toml::table& table, int e, Diagnostics& diagnostics,
             const toml::node& cell = (*row)[static_cast<std::size_t>(j)];
             const auto* step = cell.as_integer();
             if (!step || step->get() < 1 || step->get() > kSteps) {
-                diagnostics.Error(cell.source(), "a step of " + what + " must be " +
-                                                     RangeText(1, kSteps));
+                diagnostics.Error(cell.source(),
+                                  "a step of " + what + " must be " + RangeText(1, kSteps));
                 ok = false;
                 continue;
             }
@@ -79,11 +79,10 @@ void CompileEffect(const toml::table& table, int e, Diagnostics& diagnostics,
             }
         }
         if (!missing.empty()) {
-            diagnostics.Error(grid->source(), what + " is not a permutation of 1..100: missing " +
-                                                  (missing.find(',') == std::string::npos
-                                                       ? "step "
-                                                       : "steps ") +
-                                                  missing);
+            diagnostics.Error(grid->source(),
+                              what + " is not a permutation of 1..100: missing " +
+                                  (missing.find(',') == std::string::npos ? "step " : "steps ") +
+                                  missing);
         }
         return;
     }
@@ -93,8 +92,7 @@ void CompileEffect(const toml::table& table, int e, Diagnostics& diagnostics,
 
 }  // namespace
 
-void CompileAppearance(const toml::table& section, Diagnostics& diagnostics,
-                       TestContent& content) {
+void CompileAppearance(const toml::table& section, Diagnostics& diagnostics, TestContent& content) {
     TableReader appearance(section, "[appearance]", diagnostics, {"rows"});
     const auto rows = appearance.Strings("rows", true);
     if (!rows) {
@@ -142,8 +140,8 @@ void CompileReveal(const toml::table& section, Diagnostics& diagnostics, TestCon
             count = std::stoll(text);
         }
         if (!count || *count < 1 || *count > kMaxEffects) {
-            diagnostics.Error(node->source(), "`count` in [reveal] must be " +
-                                                  RangeText(1, kMaxEffects));
+            diagnostics.Error(node->source(),
+                              "`count` in [reveal] must be " + RangeText(1, kMaxEffects));
             count.reset();
         }
     } else {

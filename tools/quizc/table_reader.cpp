@@ -34,8 +34,8 @@ const toml::node* TableReader::Required(std::string_view key, bool required) {
 }
 
 void TableReader::WrongType(std::string_view key, std::string_view expected) {
-    diagnostics_.Error(Where(key), "`" + std::string(key) + "` in " + what_ + " must be " +
-                                       std::string(expected));
+    diagnostics_.Error(
+        Where(key), "`" + std::string(key) + "` in " + what_ + " must be " + std::string(expected));
 }
 
 std::optional<std::string> TableReader::String(std::string_view key, bool required) {
@@ -76,8 +76,7 @@ const toml::array* TableReader::Array(std::string_view key, bool required) {
     return nullptr;
 }
 
-std::optional<std::vector<std::string>> TableReader::Strings(std::string_view key,
-                                                             bool required) {
+std::optional<std::vector<std::string>> TableReader::Strings(std::string_view key, bool required) {
     const toml::node* node = Required(key, required);
     if (!node) {
         return required ? std::nullopt : std::optional(std::vector<std::string>{});

@@ -3,6 +3,8 @@
 // type, a missing required key, a number out of range) is reported at its place in the file;
 // the getters then return nothing and the caller carries on, so that one run lists them all.
 
+#include <toml++/toml.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -10,14 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include <toml++/toml.h>
-
 #include "diagnostics.h"
 
 namespace umnikon::quizc {
 
 class TableReader {
-public:
+  public:
     // `what` names the table in messages ("[test]", "question 3"); keys outside `known` are
     // reported at once.
     TableReader(const toml::table& table, std::string what, Diagnostics& diagnostics,
@@ -36,7 +36,7 @@ public:
     std::optional<std::vector<std::string>> Strings(std::string_view key, bool required);
     const toml::array* Array(std::string_view key, bool required);
 
-private:
+  private:
     const toml::node* Required(std::string_view key, bool required);
     void WrongType(std::string_view key, std::string_view expected);
 

@@ -26,15 +26,17 @@ struct Flags {
 };
 
 class TestCompiler {
-public:
+  public:
     TestCompiler(const std::filesystem::path& folder, const PictureLoader& loadPicture,
                  Diagnostics& diagnostics, TestContent& content)
-        : folder_(folder), loadPicture_(loadPicture), diagnostics_(diagnostics),
+        : folder_(folder),
+          loadPicture_(loadPicture),
+          diagnostics_(diagnostics),
           content_(content) {}
 
     void Run(const toml::table& root);
 
-private:
+  private:
     void Description(TableReader& test, int questionCount);
     void Question(const toml::table& table, int place, int questionCount);
     // Loads the picture named by `key` into `slot` of `store`; true when it loaded.
@@ -109,8 +111,8 @@ void TestCompiler::Description(TableReader& test, int questionCount) {
     const auto subject = test.String("subject", false);
     const auto author = test.String("author", false);
     const auto shortName = test.String("short_name", true);
-    if (shortName && (shortName->empty() ||
-                      shortName->find_first_of("\\/:*?\"<>|. \t") != std::string::npos)) {
+    if (shortName &&
+        (shortName->empty() || shortName->find_first_of("\\/:*?\"<>|. \t") != std::string::npos)) {
         diagnostics_.Error(test.Where("short_name"),
                            "`short_name` names the settings and result files: it must not be "
                            "empty nor hold blanks, dots or any of \\ / : * ? \" < > |");
@@ -131,10 +133,10 @@ void TestCompiler::Description(TableReader& test, int questionCount) {
         optionCount_ = static_cast<int>(*options);
     }
 
-    content_.SetList(ContentList::List_awtori, 0,
-                     {title.value_or(""), subject.value_or(""), author.value_or(""),
-                      shortName.value_or(""), std::to_string(questionCount),
-                      optionCount_ ? std::to_string(*optionCount_) : ""});
+    content_.SetList(
+        ContentList::List_awtori, 0,
+        {title.value_or(""), subject.value_or(""), author.value_or(""), shortName.value_or(""),
+         std::to_string(questionCount), optionCount_ ? std::to_string(*optionCount_) : ""});
     const std::pair<std::string_view, std::pair<ContentList, int>> texts[] = {
         {"instructions", {ContentList::List_awtori, 1}},
         {"expected_results", {ContentList::Text_wyp, 0}},
@@ -142,7 +144,8 @@ void TestCompiler::Description(TableReader& test, int questionCount) {
         {"material", {ContentList::Text_Opis, 0}},
     };
     for (const auto& [key, list] : texts) {
-        content_.SetList(list.first, list.second, test.Strings(key, false).value_or(TestContent::Rows{}));
+        content_.SetList(list.first, list.second,
+                         test.Strings(key, false).value_or(TestContent::Rows{}));
     }
 }
 
@@ -183,8 +186,7 @@ void TestCompiler::Question(const toml::table& table, int place, int questionCou
     if (options && optionCount_ && optionsGiven > *optionCount_) {
         diagnostics_.Error(question.Where("options"),
                            what + " has " + std::to_string(optionsGiven) +
-                               " options but [test] options = " +
-                               std::to_string(*optionCount_));
+                               " options but [test] options = " + std::to_string(*optionCount_));
     } else if (options && optionCount_ && optionsGiven < *optionCount_) {
         diagnostics_.Warning(question.Where("options"),
                              what + " has " + std::to_string(optionsGiven) + " of the " +
@@ -218,8 +220,7 @@ void TestCompiler::Question(const toml::table& table, int place, int questionCou
     explanation.insert(explanation.end(), paragraphs.begin(), paragraphs.end());
     content_.SetList(ContentList::Text_Opis, n, std::move(explanation));
 
-    if (question.Node("picture") &&
-        LoadPicture(question, "picture", PictureStore::Test_GraW, n)) {
+    if (question.Node("picture") && LoadPicture(question, "picture", PictureStore::Test_GraW, n)) {
         questionFlags_.Set(n);
     }
     if (question.Node("explanation_picture") &&
@@ -249,8 +250,7 @@ bool TestCompiler::LoadPicture(TableReader& reader, std::string_view key, Pictur
 }  // namespace
 
 void CompileTest(const toml::table& root, const std::filesystem::path& folder,
-                 const PictureLoader& loadPicture, Diagnostics& diagnostics,
-                 TestContent& content) {
+                 const PictureLoader& loadPicture, Diagnostics& diagnostics, TestContent& content) {
     TestCompiler(folder, loadPicture, diagnostics, content).Run(root);
 }
 

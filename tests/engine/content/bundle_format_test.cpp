@@ -67,8 +67,9 @@ struct Damage {
     void (*apply)(std::vector<std::uint8_t>&);
 };
 
-void PrintTo(const Damage& c, std::ostream* os) { *os << c.what; }
-
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.what;
+}
 
 // Offsets in a bundle holding one list (family klas, index 0, rows "ab") and no pictures:
 // header 0..7, list count 8, family 12, index 13, row count 17, row length 21, row text 25,
@@ -90,16 +91,15 @@ TEST_P(DamagedBundleTest, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedBundleTest,
-    testing::Values(
-        Damage{"foreign magic", [](auto& b) { b[0] = 'X'; }},
-        Damage{"newer version", [](auto& b) { b[4] = 2; }},
-        Damage{"huge list count", [](auto& b) { PutU32(b, 8, 0xFFFFFFFFu); }},
-        Damage{"one list too many", [](auto& b) { PutU32(b, 8, 2); }},
-        Damage{"unknown family", [](auto& b) { b[12] = 200; }},
-        Damage{"huge row count", [](auto& b) { PutU32(b, 17, 0x40000000u); }},
-        Damage{"row longer than the rest", [](auto& b) { PutU32(b, 21, 0xFFFFFFF0u); }},
-        Damage{"phantom picture", [](auto& b) { PutU32(b, 27, 1); }},
-        Damage{"bytes after the end", [](auto& b) { b.push_back(0); }}),
+    testing::Values(Damage{"foreign magic", [](auto& b) { b[0] = 'X'; }},
+                    Damage{"newer version", [](auto& b) { b[4] = 2; }},
+                    Damage{"huge list count", [](auto& b) { PutU32(b, 8, 0xFFFFFFFFu); }},
+                    Damage{"one list too many", [](auto& b) { PutU32(b, 8, 2); }},
+                    Damage{"unknown family", [](auto& b) { b[12] = 200; }},
+                    Damage{"huge row count", [](auto& b) { PutU32(b, 17, 0x40000000u); }},
+                    Damage{"row longer than the rest", [](auto& b) { PutU32(b, 21, 0xFFFFFFF0u); }},
+                    Damage{"phantom picture", [](auto& b) { PutU32(b, 27, 1); }},
+                    Damage{"bytes after the end", [](auto& b) { b.push_back(0); }}),
     [](const auto& info) { return "Damage" + std::to_string(info.index); });
 
 TEST(BundleFormatTest, DuplicateAndNegativeEntriesAreRefused) {

@@ -22,7 +22,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 }
 
 class CompiledFixtureTest : public testing::Test {
-protected:
+  protected:
     static std::string Fixture(const std::string& name) {
         return std::string(UMNIKON_SOURCE_DIR) + "/tests/fixtures/quizzes/good/" + name;
     }

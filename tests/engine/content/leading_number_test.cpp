@@ -13,14 +13,15 @@ struct LeadingCase {
     double value;
 };
 
-void PrintTo(const LeadingCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
-
+void PrintTo(const LeadingCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> {};
 
 TEST_P(LeadingNumberTest, TakesTheLongestLeadingDecimal) {
-    EXPECT_DOUBLE_EQ(LeadingNumber(GetParam().text), GetParam().value) << '"' << GetParam().text
-                                                                        << '"';
+    EXPECT_DOUBLE_EQ(LeadingNumber(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -29,10 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LeadingCase{"7.", 7}, LeadingCase{"  12x", 12}, LeadingCase{"\t 3", 3},
                     LeadingCase{"-4", -4}, LeadingCase{"+5", 5}, LeadingCase{"-", 0},
                     LeadingCase{".", 0}, LeadingCase{"-.", 0}, LeadingCase{".5", 0.5},
-                    LeadingCase{"-2.25kg", -2.25}, LeadingCase{"1.2.3", 1.2},
-                    LeadingCase{"1e3", 1}, LeadingCase{"12 34", 12}, LeadingCase{"- 3", 0},
-                    LeadingCase{"x12", 0}, LeadingCase{"007", 7},
-                    LeadingCase{"26 - централен пясъчен часовник", 26}),
+                    LeadingCase{"-2.25kg", -2.25}, LeadingCase{"1.2.3", 1.2}, LeadingCase{"1e3", 1},
+                    LeadingCase{"12 34", 12}, LeadingCase{"- 3", 0}, LeadingCase{"x12", 0},
+                    LeadingCase{"007", 7}, LeadingCase{"26 - централен пясъчен часовник", 26}),
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
 TEST(LeadingNumberTest, HugeAndTinyRowsStayFinite) {

@@ -22,7 +22,7 @@ TestContent ReadSample() {
 }
 
 class SampleBundleTest : public testing::Test {
-protected:
+  protected:
     const TestContent content_ = ReadSample();
 };
 
@@ -34,8 +34,7 @@ TEST_F(SampleBundleTest, DescriptionRows) {
     // The rows are written as plain numbers inside their ranges, so the clamps change nothing.
     EXPECT_EQ(content_.Row(ContentList::List_awtori, 0, 4),
               std::to_string(content_.QuestionCount()));
-    EXPECT_EQ(content_.Row(ContentList::List_awtori, 0, 5),
-              std::to_string(content_.OptionCount()));
+    EXPECT_EQ(content_.Row(ContentList::List_awtori, 0, 5), std::to_string(content_.OptionCount()));
     EXPECT_GT(content_.RowCount(ContentList::List_awtori, 1), 0);
 }
 
@@ -56,8 +55,9 @@ TEST_F(SampleBundleTest, EveryQuestionHasTextOptionsAndAKey) {
 }
 
 TEST_F(SampleBundleTest, FlaggedSlotsHoldPictures) {
-    for (const auto& [list, store] : {std::pair{ContentList::Grafika_Spi_W, PictureStore::Test_GraW},
-                                      std::pair{ContentList::Grafika_Spi_O, PictureStore::Test_GraO}}) {
+    for (const auto& [list, store] :
+         {std::pair{ContentList::Grafika_Spi_W, PictureStore::Test_GraW},
+          std::pair{ContentList::Grafika_Spi_O, PictureStore::Test_GraO}}) {
         // Row 0 of the explanation flags is a note, never a picture.
         const int first = store == PictureStore::Test_GraO ? 1 : 0;
         for (int slot = first; slot <= 70; ++slot) {

@@ -21,8 +21,9 @@ struct ClampCase {
     int options;
 };
 
-void PrintTo(const ClampCase& c, std::ostream* os) { *os << '"' << c.row << '"'; }
-
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << '"' << c.row << '"';
+}
 
 class DescriptionClampTest : public testing::TestWithParam<ClampCase> {};
 
