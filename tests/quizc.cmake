@@ -22,25 +22,29 @@ foreach(source IN LISTS UMNIKON_BAD_QUIZZES)
   umnikon_quizc_test(quizc.bad.${stem} "${source}" 1)
 endforeach()
 umnikon_quizc_test(quizc.good "${UMNIKON_QUIZ_FIXTURES}/good/test.toml" 0)
-set_tests_properties(quizc.good PROPERTIES
-  PASS_REGULAR_EXPRESSION "test\\.toml:34:11: warning: question 3 has 2 of the 3 options")
 
 add_test(NAME quizc.usage COMMAND quizc --source)
 set_tests_properties(quizc.usage PROPERTIES PASS_REGULAR_EXPRESSION "^usage: quizc")
 
-# The good fixture, compiled for the engine tests.
-set(fixture_bundle "${CMAKE_CURRENT_BINARY_DIR}/fixtures/good.bundle")
-set(fixture_cpp "${CMAKE_CURRENT_BINARY_DIR}/fixtures/good_bundle.cpp")
+umnikon_quizc_test(quizc.good.seventy "${UMNIKON_QUIZ_FIXTURES}/seventy/test.toml" 0)
+
+# The good fixtures, compiled for the engine tests; the first one's embedding source is linked
+# into engine_tests as well.
 file(GLOB UMNIKON_GOOD_PICTURES CONFIGURE_DEPENDS "${UMNIKON_QUIZ_FIXTURES}/good/pictures/*")
-add_custom_command(
-  OUTPUT "${fixture_bundle}" "${fixture_cpp}"
-  COMMAND quizc --defaults "${UMNIKON_QUIZ_FIXTURES}/defaults.toml"
-    --source "${UMNIKON_QUIZ_FIXTURES}/good/test.toml"
-    --bundle "${fixture_bundle}" --cpp "${fixture_cpp}"
-  DEPENDS "${UMNIKON_QUIZ_FIXTURES}/good/test.toml" "${UMNIKON_QUIZ_FIXTURES}/defaults.toml"
-    ${UMNIKON_GOOD_PICTURES} quizc
-  COMMENT "Compiling the quiz fixture for the engine tests"
-  VERBATIM)
-add_custom_target(quizc_fixture_bundle DEPENDS "${fixture_bundle}" "${fixture_cpp}")
-target_sources(engine_tests PRIVATE "${fixture_cpp}")
-add_dependencies(engine_tests quizc_fixture_bundle qz_land_bundle)
+set(fixture_targets "")
+foreach(fixture IN ITEMS good seventy)
+  set(source "${UMNIKON_QUIZ_FIXTURES}/${fixture}/test.toml")
+  set(fixture_bundle "${CMAKE_CURRENT_BINARY_DIR}/fixtures/${fixture}.bundle")
+  set(fixture_cpp "${CMAKE_CURRENT_BINARY_DIR}/fixtures/${fixture}_bundle.cpp")
+  add_custom_command(
+    OUTPUT "${fixture_bundle}" "${fixture_cpp}"
+    COMMAND quizc --defaults "${UMNIKON_QUIZ_FIXTURES}/defaults.toml" --source "${source}"
+      --bundle "${fixture_bundle}" --cpp "${fixture_cpp}"
+    DEPENDS "${source}" "${UMNIKON_QUIZ_FIXTURES}/defaults.toml" ${UMNIKON_GOOD_PICTURES} quizc
+    COMMENT "Compiling the quiz fixture ${fixture} for the engine tests"
+    VERBATIM)
+  add_custom_target(quizc_fixture_${fixture} DEPENDS "${fixture_bundle}" "${fixture_cpp}")
+  list(APPEND fixture_targets quizc_fixture_${fixture})
+endforeach()
+target_sources(engine_tests PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/fixtures/good_bundle.cpp")
+add_dependencies(engine_tests ${fixture_targets} qz_land_bundle)

@@ -114,5 +114,22 @@ TEST_F(CompiledFixtureTest, RevealGridsAreReadRowByRow) {
     EXPECT_EQ(content_.RowCount(ContentList::Rev_Graf, 3), 0);
 }
 
+// Question 70 is kept whole: options, key and pictures, like any other question.
+TEST(CompiledSeventyTest, LastQuestionIsComplete) {
+    const TestContent content = TestContent::FromBundle(
+        ReadFile(std::string(UMNIKON_BINARY_DIR) + "/tests/fixtures/seventy.bundle"));
+    EXPECT_EQ(content.QuestionCount(), 70);
+    EXPECT_EQ(content.Row(ContentList::Text_wyp, 70, 1), "Въпрос 70");
+    EXPECT_EQ(content.List(ContentList::Distrak, 70), (Rows{"", "1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(content.Number(ContentList::Otgowori, 0, 70), 70 % 6 + 1);
+    EXPECT_EQ(content.Number(ContentList::Otgowori, 1, 70), 1);
+    EXPECT_EQ(content.RowCount(ContentList::Grafika_Spi_W, 0), 71);
+    EXPECT_EQ(content.Number(ContentList::Grafika_Spi_W, 0, 70), 1);
+    EXPECT_EQ(content.Number(ContentList::Grafika_Spi_O, 0, 70), 1);
+    EXPECT_NE(content.PictureAt(PictureStore::Test_GraW, 70), nullptr);
+    EXPECT_NE(content.PictureAt(PictureStore::Test_GraO, 70), nullptr);
+    EXPECT_EQ(content.PictureAt(PictureStore::Test_GraW, 69), nullptr);
+}
+
 }  // namespace
 }  // namespace umnikon
