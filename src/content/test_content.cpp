@@ -1,38 +1,80 @@
-// PROVISIONAL: replaced by the content change.
 #include "content/test_content.h"
+
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+
+#include "text/cp1251.h"
+
 namespace umnikon {
-namespace { const std::string kEmpty; const TestContent::Rows kNoRows; }
-double LeadingNumber(std::string_view t) { return std::atof(std::string(t).c_str()); }
-const TestContent::Rows& TestContent::List(ContentList l, int i) const {
-    auto it = lists_.find({l, i});
-    return it == lists_.end() ? kNoRows : it->second;
+
+namespace {
+
+const TestContent::Rows& EmptyRows() {
+    static const TestContent::Rows empty;
+    return empty;
 }
-int TestContent::RowCount(ContentList l, int i) const { return static_cast<int>(List(l, i).size()); }
-const std::string& TestContent::Row(ContentList l, int i, int r) const {
-    const auto& rows = List(l, i);
-    return (r >= 0 && r < static_cast<int>(rows.size())) ? rows[r] : kEmpty;
+
+const std::string& EmptyText() {
+    static const std::string empty;
+    return empty;
 }
-double TestContent::Number(ContentList l, int i, int r) const { return LeadingNumber(Row(l, i, r)); }
-const Picture* TestContent::PictureAt(PictureStore s, int slot) const {
-    auto it = pictures_.find({s, slot});
-    return it == pictures_.end() ? nullptr : &it->second;
+
+// A description row clamped into [low, high]; VB-style rounding of a fractional count.
+int ClampedCount(double value, int low, int high) {
+    const double clamped = std::clamp(value, static_cast<double>(low), static_cast<double>(high));
+    return static_cast<int>(std::nearbyint(clamped));
 }
-void TestContent::SetList(ContentList l, int i, Rows rows) { lists_[{l, i}] = std::move(rows); }
-void TestContent::SetPicture(PictureStore s, int slot, Picture p) { pictures_[{s, slot}] = std::move(p); }
-TestContent::Rows& TestContent::MutableList(ContentList l, int i) { return lists_[{l, i}]; }
-TestContent TestContent::FromBundle(std::span<const std::uint8_t>) { return {}; }
-std::vector<std::uint8_t> TestContent::ToBundle() const { return {}; }
+
+}  // namespace
+
+const TestContent::Rows& TestContent::List(ContentList list, int index) const {
+    const auto found = lists_.find({list, index});
+    return found == lists_.end() ? EmptyRows() : found->second;
+}
+
+int TestContent::RowCount(ContentList list, int index) const {
+    return static_cast<int>(List(list, index).size());
+}
+
+const std::string& TestContent::Row(ContentList list, int index, int row) const {
+    const Rows& rows = List(list, index);
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+        return EmptyText();
+    }
+    return rows[static_cast<std::size_t>(row)];
+}
+
+double TestContent::Number(ContentList list, int index, int row) const {
+    return LeadingNumber(Row(list, index, row));
+}
+
+const Picture* TestContent::PictureAt(PictureStore store, int slot) const {
+    const auto found = pictures_.find({store, slot});
+    return found == pictures_.end() ? nullptr : &found->second;
+}
+
+void TestContent::SetList(ContentList list, int index, Rows rows) {
+    lists_[{list, index}] = std::move(rows);
+}
+
+void TestContent::SetPicture(PictureStore store, int slot, Picture picture) {
+    pictures_[{store, slot}] = std::move(picture);
+}
+
+TestContent::Rows& TestContent::MutableList(ContentList list, int index) {
+    return lists_[{list, index}];
+}
+
 std::string TestContent::ShortName() const {
-    std::string s = Row(ContentList::List_awtori, 0, 3);
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
+    return UpperCaseUtf8(Row(ContentList::List_awtori, 0, 3));
 }
+
 int TestContent::QuestionCount() const {
-    return std::clamp(static_cast<int>(Number(ContentList::List_awtori, 0, 4)), 5, 70);
+    return ClampedCount(Number(ContentList::List_awtori, 0, 4), 5, 70);
 }
+
 int TestContent::OptionCount() const {
-    return std::clamp(static_cast<int>(Number(ContentList::List_awtori, 0, 5)), 2, 6);
+    return ClampedCount(Number(ContentList::List_awtori, 0, 5), 2, 6);
 }
+
 }  // namespace umnikon

@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> encoded;
+
+    bool operator==(const Picture&) const = default;
 };
 
 // Leading-number conversion: skip leading blanks, take the longest leading
@@ -41,7 +44,7 @@ struct Picture {
 double LeadingNumber(std::string_view text);
 
 class TestContent {
-public:
+  public:
     using Rows = std::vector<std::string>;
 
     // Rows of a list; an empty list when the bundle does not hold it.
@@ -60,16 +63,20 @@ public:
     // `List_font(1)` is the one list the program rewrites at run time.
     Rows& MutableList(ContentList list, int index);
 
-    // The serialised form embedded in a quiz executable (written by quizc).
+    // The serialised form embedded in a quiz executable (written by quizc). FromBundle checks
+    // every count and length against the bytes it is given and throws std::runtime_error on
+    // truncated, damaged or foreign input; it never reads outside `bytes`.
     static TestContent FromBundle(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> ToBundle() const;
 
     // Test description rows with their clamps.
-    std::string ShortName() const;   // row 3 upper-cased
-    int QuestionCount() const;       // row 4 clamped to 5..70
-    int OptionCount() const;         // row 5 clamped to 2..6
+    std::string ShortName() const;  // row 3 upper-cased
+    int QuestionCount() const;      // row 4 clamped to 5..70
+    int OptionCount() const;        // row 5 clamped to 2..6
 
-private:
+    bool operator==(const TestContent&) const = default;
+
+  private:
     std::map<std::pair<ContentList, int>, Rows> lists_;
     std::map<std::pair<PictureStore, int>, Picture> pictures_;
 };
