@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QMessageBox>
+#include <exception>
 
 #include "app/results_folder.h"
 #include "content/embedded_bundle.h"
@@ -11,7 +13,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     using namespace umnikon;
 
-    TestContent content = TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize});
+    TestContent content;
+    try {
+        content = TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize});
+    } catch (const std::exception& error) {
+        // Only a broken build can get here; say so instead of crashing.
+        QMessageBox::critical(nullptr, "Умникон",
+                              QString("Съдържанието на теста е повредено и тестът не може да "
+                                      "започне.\n%1").arg(error.what()));
+        return 1;
+    }
     QtPrompter prompter;
     SystemClock clock;
     SystemRandom random;
