@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev libgl1-mesa-dev libtomlplusplus-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang
-          xvfb xauth fonts-dejavu-core)
+          xvfb xauth fonts-dejavu-core fonts-liberation)
 
 install_packages() {
     local missing=()

@@ -243,7 +243,7 @@ void MainWindow::SyncControl(const Control& c, QWidget* w) {
             // A style sheet makes the background colour show on every platform style.
             const QColor back = ColourOf(c.backColor, system, false);
             button->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid "
-                                          "#303030; } QPushButton:disabled { color: #606060; }")
+                                          "#303030; } QPushButton:disabled { color: #c8c8c8; }")
                                       .arg(back.name()));
             break;
         }
