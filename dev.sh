@@ -33,7 +33,19 @@ case "${1:-}" in
         install_packages
         cmake --preset debug
         cmake --build --preset debug
-        exec build/debug/tools/settings_tool/umnikon-settings ensure-sample-and-run "$@"
+        tool=build/debug/tools/settings_tool/umnikon-settings
+        # The program reads its settings from, and writes its results to, the
+        # folder TEST at the root of the file system it is started from.
+        folder=$("$tool" results-folder)
+        if [ ! -d "$folder" ] || [ ! -w "$folder" ]; then
+            mkdir -p "$folder" 2>/dev/null && [ -w "$folder" ] ||
+                { sudo mkdir -p "$folder" && sudo chown "$(id -u):$(id -g)" "$folder"; }
+        fi
+        if [ ! -f "$folder/QZ_LAND.CFG" ]; then
+            "$tool" write quizzes/qz_land/settings.toml "$folder/QZ_LAND.CFG"
+            echo "Wrote the sample settings file $folder/QZ_LAND.CFG"
+        fi
+        exec build/debug/qz_land
         ;;
     *)
         echo "usage: $0 run | test" >&2

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,8 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     setCentralWidget(surface_);
     BuildMenus();
     BuildControls();
+    BuildTabOrder();
+    qApp->installEventFilter(this);
     surface_->rightClicked = [this] { Dispatch([this] { engine_.Form_RightClick(); }); };
     surface_->resized = [this] { ResizeFromSurface(); };
     timer1_.setObjectName("Timer1");
@@ -151,7 +155,7 @@ void MainWindow::BuildControls() {
 
     for (int i = 0; i <= 5; ++i) {
         auto* button = new QPushButton(surface_);
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);  // Enter presses the focused button
         if (m.cmdTest[i].arrow != Control::Arrow::None) {
             const QPixmap arrow = ArrowPixmap(m.cmdTest[i].arrow == Control::Arrow::Left);
             button->setIcon(QIcon(arrow));
@@ -376,6 +380,54 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) { QMainWindow::keyPressEvent(event); }
+void MainWindow::BuildTabOrder() {
+    // Top to bottom and left to right, as the student reads the window.
+    auto& m = engine_.model();
+    for (int i = 0; i <= 6; ++i) Widget(m.Text_otg[i])->setFocusPolicy(Qt::ClickFocus);
+    for (int i = 1; i <= 3; ++i) Widget(m.Text_Dru[i])->setFocusPolicy(Qt::NoFocus);
+    Widget(m.Text_Dru[4])->setFocusPolicy(Qt::NoFocus);
+    std::vector<QWidget*> chain;
+    for (int n = 1; n <= 6; ++n) chain.push_back(Widget(m.Otgowor[n]));
+    for (const Control* c : {&m.Text_otg[7], &m.cmdTest[3], &m.cmdTest[4], &m.cmdTest[2],
+                             &m.cmdTest[1], &m.cmdTest[5], &m.Text_Dru[0], &m.klas[0], &m.klas[1],
+                             &m.cmdTest[0]}) {
+        chain.push_back(Widget(*c));
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() != nullptr) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    // Typing into the registration boxes keeps its digits.
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus); line != nullptr && !line->isReadOnly()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (qobject_cast<QComboBox*>(focus) != nullptr ||
+        (focus != nullptr && qobject_cast<QComboBox*>(focus->parentWidget()) != nullptr)) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto& m = engine_.model();
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto usable = [](const Control& c) { return c.visible && c.enabled; };
+    if (key >= Qt::Key_1 && key <= Qt::Key_6) {
+        const int place = key - Qt::Key_0;
+        if (usable(m.Otgowor[place])) {
+            Dispatch([this, place] { engine_.Otgowor_Click(place); });
+            return true;
+        }
+    } else if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+        const int index = key == Qt::Key_PageDown ? 4 : 3;
+        if (usable(m.cmdTest[index])) {
+            Dispatch([this, index] { engine_.cmdTest_Click(index); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 }  // namespace umnikon

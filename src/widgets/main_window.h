@@ -35,11 +35,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenus();
+    void BuildTabOrder();
     void TakeTypedText();
     void SyncControl(const Control& control, QWidget* widget);
     void ResizeFromSurface();

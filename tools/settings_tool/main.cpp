@@ -1,6 +1,7 @@
 // umnikon-settings: the teacher's tool for the per-test settings file.
 //   umnikon-settings write <description.toml> <output.CFG>
 //   umnikon-settings print <file.CFG>
+//   umnikon-settings results-folder
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/results_folder.h"
 #include "settings/settings_file.h"
 #include "settings/settings_writer.h"
 #include "toml_description.h"
@@ -24,7 +26,8 @@ constexpr int kUsage = 2;
 int Usage() {
     std::cerr << "usage:\n"
                  "  umnikon-settings write <description.toml> <output.CFG>\n"
-                 "  umnikon-settings print <file.CFG>\n";
+                 "  umnikon-settings print <file.CFG>\n"
+                 "  umnikon-settings results-folder\n";
     return kUsage;
 }
 
@@ -79,6 +82,14 @@ int Print(const std::vector<std::string_view>& args) {
     return 0;
 }
 
+// Where a test program started from the current folder looks for its settings
+// file and writes its results.
+int ResultsFolder(const std::vector<std::string_view>& args) {
+    if (!args.empty()) return Usage();
+    std::cout << PlatformResultsFolder().string() << "\n";
+    return 0;
+}
+
 struct Command {
     std::string_view name;
     int (*run)(const std::vector<std::string_view>& args);
@@ -88,6 +99,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"write", Write},
     {"print", Print},
+    {"results-folder", ResultsFolder},
 };
 
 }  // namespace
