@@ -1,0 +1,64 @@
+// Start-up probe: builds either the quiz's main window on the sample test or a
+// bare Qt Widgets window the same way, and exits as soon as the window is
+// first shown. The bench driver times it from process start.
+//   startup_probe umnikon <results folder>
+//   startup_probe bare
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "content/embedded_bundle.h"
+#include "run/test_nach.h"
+#include "widgets/main_window.h"
+#include "widgets/qt_ports.h"
+
+namespace {
+
+// Quits the application on the window's first expose.
+class FirstShow : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose || event->type() == QEvent::Paint) {
+            std::puts("shown");
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    QApplication app(argc, argv);
+    FirstShow firstShow;
+    using namespace umnikon;
+    if (std::strcmp(argv[1], "bare") == 0) {
+        QMainWindow window;
+        window.installEventFilter(&firstShow);
+        window.resize(792, 574);
+        window.show();
+        return app.exec();
+    }
+    if (argc < 3) return 2;
+    QtPrompter prompter;
+    SystemClock clock;
+    SystemRandom random;
+    QtFontSource fonts;
+    EnginePorts ports{&prompter, &clock, &random, &fonts, nullptr};
+    Test_Nach engine(TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize}), argv[2],
+                     ports);
+    engine.Form_Load();
+    if (engine.ended()) return 1;
+    MainWindow window(engine);
+    window.installEventFilter(&firstShow);
+    window.show();
+    const int result = app.exec();
+    engine.Form_Close();
+    return result;
+}
