@@ -27,11 +27,13 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     SystemRandom random;
     QtFontSource fonts;
+    QtAppearanceDialog appearanceDialog;
     EnginePorts ports;
     ports.prompter = &prompter;
     ports.clock = &clock;
     ports.random = &random;
     ports.fonts = &fonts;
+    ports.appearanceDialog = &appearanceDialog;
 
     Test_Nach engine(std::move(content), PlatformResultsFolder(), ports);
     engine.Form_Load();
@@ -39,6 +41,7 @@ int main(int argc, char* argv[]) {
 
     MainWindow window(engine);
     prompter.SetParent(&window);
+    appearanceDialog.SetParent(&window);
     window.show();
     if (engine.ended()) return 0;
     return app.exec();

@@ -1,5 +1,7 @@
 #include "widgets/qt_ports.h"
 
+#include "widgets/cwiat_dialog.h"
+
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,5 +47,7 @@ std::vector<std::string> QtFontSource::Families() const {
     for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
     return names;
 }
+
+bool QtAppearanceDialog::Run(AppearanceList& list) { return CwiatDialog::Run(parent_, list); }
 
 }  // namespace umnikon

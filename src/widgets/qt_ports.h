@@ -25,4 +25,15 @@ public:
     std::vector<std::string> Families() const override;
 };
 
+// Opens the appearance dialog over the main window.
+class QtAppearanceDialog : public AppearanceDialogPort {
+public:
+    explicit QtAppearanceDialog(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    bool Run(AppearanceList& list) override;
+
+private:
+    QWidget* parent_;
+};
+
 }  // namespace umnikon

@@ -88,6 +88,7 @@ Test_Nach& Harness::Launch() {
     ports.clock = &clock;
     ports.random = &random;
     ports.fonts = &fonts;
+    ports.appearanceDialog = appearanceDialog;
     engine_ = std::make_unique<Test_Nach>(content, folder.path(), ports);
     engine_->Form_Load();
     return *engine_;

@@ -51,6 +51,7 @@ struct Harness {
     SettableClock clock;
     ScriptedRandom random;
     FixedFonts fonts;
+    AppearanceDialogPort* appearanceDialog = nullptr;
     TestContent content;
 
 private:
