@@ -44,13 +44,12 @@ void Test_Nach::WriteReport() {
         if (record.answer >= 1) {
             // The screen place becomes the option's own number in the content.
             const auto place = static_cast<std::size_t>(record.answer);
-            chosen = place <= s.OptionOrder.size() ? s.OptionOrder[place - 1] - '0'
-                                                   : record.answer;
+            chosen = place <= s.OptionOrder.size() ? s.OptionOrder[place - 1] - '0' : record.answer;
         }
         const long long validity =
             record.answer == 0 ? 0 : (record.answer == record.rightPlace ? 1 : -1);
-        report += who + SignPosition(static_cast<long long>(q)) + sep + SignPosition(chosen) +
-                  sep + SignPosition(validity) + "_" +
+        report += who + SignPosition(static_cast<long long>(q)) + sep + SignPosition(chosen) + sep +
+                  SignPosition(validity) + "_" +
                   SignPosition(content_.Number(ContentList::Otgowori, 0, q)) + sep +
                   SignPosition(content_.Number(ContentList::Otgowori, 1, q)) + sep +
                   SignPosition(static_cast<long long>(record.seconds)) + sep +

@@ -20,12 +20,25 @@ std::string Reason(int error) {
     std::string plain;
     switch (error) {
         case EACCES:
-        case EPERM: plain = "достъпът е отказан (файлът е отворен от друга програма или е само за четене)"; break;
-        case ENOENT: plain = "папката за резултати не съществува"; break;
-        case EISDIR: plain = "на мястото на файла има папка"; break;
-        case ENOSPC: plain = "на диска няма свободно място"; break;
-        case EROFS: plain = "дискът е само за четене"; break;
-        default: break;
+        case EPERM:
+            plain =
+                "достъпът е отказан (файлът или папката са само за четене, или файлът е отворен от "
+                "друга програма)";
+            break;
+        case ENOENT:
+            plain = "папката за резултати не съществува";
+            break;
+        case EISDIR:
+            plain = "на мястото на файла има папка";
+            break;
+        case ENOSPC:
+            plain = "на диска няма свободно място";
+            break;
+        case EROFS:
+            plain = "дискът е само за четене";
+            break;
+        default:
+            break;
     }
     const std::string system = std::strerror(error);
     return plain.empty() ? system : plain + " (" + system + ")";

@@ -84,11 +84,10 @@ void Test_Nach::WriteStartLine() {
     std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);
 
-    const std::string line = state_.testShortName + sep + model_.klas[1].rows[0] + sep +
-                             model_.klas[0].rows[0] + sep + model_.Text_Dru[0].text + sep +
-                             " Дата " + sep + date + sep + " Час " + sep + time + sep +
-                             " Вид пермутация " + sep + state_.OptionOrder + sep +
-                             " Допълнителни " + "\r\n";
+    const std::string line =
+        state_.testShortName + sep + model_.klas[1].rows[0] + sep + model_.klas[0].rows[0] + sep +
+        model_.Text_Dru[0].text + sep + " Дата " + sep + date + sep + " Час " + sep + time + sep +
+        " Вид пермутация " + sep + state_.OptionOrder + sep + " Допълнителни " + "\r\n";
     AppendWithRetry(*ports_.prompter, ResultPath(), Utf8ToCp1251(line));
 }
 

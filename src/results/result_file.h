@@ -31,7 +31,6 @@ std::string AppendWhole(const std::filesystem::path& path, std::string_view byte
 
 // Appends as AppendWhole; when that fails the user is told why and asked
 // whether to try again. False when the user gave up.
-bool AppendWithRetry(Prompter& prompter, const std::filesystem::path& path,
-                     std::string_view bytes);
+bool AppendWithRetry(Prompter& prompter, const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace umnikon

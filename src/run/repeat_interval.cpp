@@ -15,13 +15,20 @@ namespace {
 // Minimum seconds between two starts for setting 39; 0 for no limit.
 long long RepeatIntervalSeconds(int selector) {
     switch (selector) {
-        case 1: return 2400;
-        case 2: return 5400;
-        case 3: return 12LL * 3600;
-        case 4: return 24LL * 3600;
-        case 5: return 7LL * 24 * 3600;
-        case 6: return 30LL * 24 * 3600;
-        default: return 0;
+        case 1:
+            return 2400;
+        case 2:
+            return 5400;
+        case 3:
+            return 12LL * 3600;
+        case 4:
+            return 24LL * 3600;
+        case 5:
+            return 7LL * 24 * 3600;
+        case 6:
+            return 30LL * 24 * 3600;
+        default:
+            return 0;
     }
 }
 

@@ -13,7 +13,8 @@ using testing::Harness;
 using namespace std::chrono_literals;
 
 // A result file last written `age` before the harness clock's present.
-void ResultFileOfAge(Harness& h, std::chrono::seconds age, const std::string& name = "QZ_LAND00.CSV") {
+void ResultFileOfAge(Harness& h, std::chrono::seconds age,
+                     const std::string& name = "QZ_LAND00.CSV") {
     std::ofstream(h.File(name), std::ios::binary) << "earlier\r\n";
     std::filesystem::last_write_time(h.File(name),
                                      std::chrono::file_clock::from_sys(h.clock.now - age));
@@ -24,12 +25,10 @@ TEST(RepeatInterval, RefusedUntilTheIntervalHasPassed) {
         double selector;
         std::chrono::seconds age;
         bool refused;
-    } cases[] = {{1, 2399s, true},    {1, 2400s, false},    {1, 0s, true},
-                 {2, 5399s, true},    {2, 5400s, false},    {3, 43199s, true},
-                 {3, 43200s, false},  {4, 86399s, true},    {4, 86400s, false},
-                 {5, 604799s, true},  {5, 604800s, false},  {6, 2591999s, true},
-                 {6, 2592000s, false}, {0, 0s, false},      {7, 0s, false},
-                 {-1, 0s, false}};
+    } cases[] = {{1, 2399s, true},     {1, 2400s, false},  {1, 0s, true},       {2, 5399s, true},
+                 {2, 5400s, false},    {3, 43199s, true},  {3, 43200s, false},  {4, 86399s, true},
+                 {4, 86400s, false},   {5, 604799s, true}, {5, 604800s, false}, {6, 2591999s, true},
+                 {6, 2592000s, false}, {0, 0s, false},     {7, 0s, false},      {-1, 0s, false}};
     for (const auto& c : cases) {
         Harness h;
         ResultFileOfAge(h, c.age);

@@ -135,8 +135,9 @@ TEST(Report, WeightsAndKeysAreWrittenAsNumbers) {
     EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
               Utf8ToCp1251("% успеваемост: \t 53%\tСловесна оценка \tСлаб (2.00)\t Въпрос \t "
                            "Отговор \t Валидност \tТежест \t Секунди \tОпити\t указания"));
-    EXPECT_NE(bytes.find(Utf8ToCp1251("QZ_LAND\t9а\t 1\tАна\t 2\t 2\t 1_ 2\t 1.5\t 0\t 1\t_00000\r\n")),
-              std::string::npos);
+    EXPECT_NE(
+        bytes.find(Utf8ToCp1251("QZ_LAND\t9а\t 1\tАна\t 2\t 2\t 1_ 2\t 1.5\t 0\t 1\t_00000\r\n")),
+        std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "results/result_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "results/result_file.h"
 #include "results/run_driver.h"
 #include "support/harness.h"
 #include "text/cp1251.h"
@@ -18,7 +19,9 @@ constexpr LocalDateTime kMarch15{2007, 3, 15, 10, 42, 7};
 
 // Random values that make the option order 3142: the first draw discards one
 // value, then each draw picks (value * 100 + 1) mod 5.
-void ScriptOptionOrder3142(Harness& h) { h.random.values = {0.0, 0.5, 0.025, 0.005, 0.035, 0.015}; }
+void ScriptOptionOrder3142(Harness& h) {
+    h.random.values = {0.0, 0.5, 0.025, 0.005, 0.035, 0.015};
+}
 
 TEST(ResultFile, NameCarriesTheFileNumberWithZerosForBlanks) {
     struct Case {
@@ -45,7 +48,7 @@ TEST(ResultFile, FormatDecidesExtensionAndSeparator) {
         double format;
         const char* name;  // nullptr: no file
         char separator;
-    } cases[] = {{0, nullptr, 0},         {-1, nullptr, 0},         {1, "QZ_LAND00.CSV", ','},
+    } cases[] = {{0, nullptr, 0},           {-1, nullptr, 0},           {1, "QZ_LAND00.CSV", ','},
                  {2, "QZ_LAND00.CSV", ','}, {3, "QZ_LAND00.TXT", '\t'}, {4, "QZ_LAND00.TXT", '\t'},
                  {5, "QZ_LAND00.TXT", '\t'}};
     for (const auto& c : cases) {

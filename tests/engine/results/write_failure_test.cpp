@@ -23,7 +23,7 @@ using testing::Register;
 // Answers every box through a function, so a test can remove an obstacle
 // while the question is on screen.
 class FunctionPrompter : public Prompter {
-public:
+  public:
     std::function<Answer(const Message&)> answer = [](const Message&) { return Answer::No; };
     std::vector<Message> shown;
     Answer Show(const Message& message) override {

@@ -43,7 +43,8 @@ TEST(Aid, StrikesOutAPlaceFixedByQuestionAndRightPlace) {
 
         EXPECT_EQ(run.h.prompter.ShownCodes(), std::vector<MessageCode>{22});
         for (int p = 1; p <= c.options; ++p) {
-            EXPECT_EQ(e.model().Text_otg[p].font.underline, p == c.struck) << c.question << "/" << p;
+            EXPECT_EQ(e.model().Text_otg[p].font.underline, p == c.struck)
+                << c.question << "/" << p;
             EXPECT_EQ(e.model().Otgowor[p].enabled, p != c.struck) << c.question << "/" << p;
         }
         EXPECT_FALSE(e.model().cmdTest[5].enabled);

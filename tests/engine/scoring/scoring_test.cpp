@@ -15,7 +15,9 @@ SettingsDescription WithGrades(std::map<int, double> records) {
     SettingsDescription d;
     d.test = "QZ_LAND";
     d.records = std::move(records);
-    d.grades = {{50, "Среден (3.00)"}, {63, "Добър (4.00)"}, {75, "Мн. добър (5.00)"},
+    d.grades = {{50, "Среден (3.00)"},
+                {63, "Добър (4.00)"},
+                {75, "Мн. добър (5.00)"},
                 {88, "Отличен (6.00)"}};
     return d;
 }
@@ -107,8 +109,8 @@ TEST(Scoring, GradeScaleLookups) {
     struct Case {
         int percent;
         const char* grade;
-    } cases[] = {{-5, "Слаб (2.00)"},     {0, "Слаб (2.00)"},      {49, "Слаб (2.00)"},
-                 {50, "Среден (3.00)"},   {62, "Среден (3.00)"},   {63, "Добър (4.00)"},
+    } cases[] = {{-5, "Слаб (2.00)"},      {0, "Слаб (2.00)"},     {49, "Слаб (2.00)"},
+                 {50, "Среден (3.00)"},    {62, "Среден (3.00)"},  {63, "Добър (4.00)"},
                  {87, "Мн. добър (5.00)"}, {88, "Отличен (6.00)"}, {100, "Отличен (6.00)"}};
     for (const auto& c : cases) {
         e.state().percent = static_cast<std::int16_t>(c.percent);
