@@ -1,9 +1,94 @@
-// The result file: arrives with its own change; until then nothing is written.
+// The result file: its path and separator from the settings, removing an old
+// file when results are not kept, the cleaning of the registration fields,
+// and the start line of a run.
+
+#include "results/result_file.h"
+
+#include <cstdio>
+#include <system_error>
+
 #include "run/test_nach.h"
+#include "text/cp1251.h"
+#include "text/numbers.h"
+
 namespace umnikon {
-std::filesystem::path Test_Nach::ResultPath() const { return {}; }
-char Test_Nach::Separator() const { return ','; }
-void Test_Nach::ResolveResultFile() {}
-void Test_Nach::CleanRegistrationFields() {}
-void Test_Nach::WriteStartLine() {}
+
+std::uint8_t ReportFileStatus(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status) ? 0 : 1;
+}
+
+std::string ResultFileNumberText(long long fileNumber) {
+    std::string text = SignPosition(fileNumber);
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == ' ') text[i] = '0';
+    }
+    return text;
+}
+
+std::string CleanResultField(std::string text) {
+    // Commas go whatever the separator, so a file keeps its columns when the
+    // teacher switches formats; tabs and line ends would split a line.
+    for (char& c : text) {
+        if (c == ',' || c == '\t' || c == '\r' || c == '\n') c = ' ';
+    }
+    if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')) {
+        text.insert(0, 1, '\'');
+    }
+    return text;
+}
+
+std::filesystem::path Test_Nach::ResultPath() const {
+    const int format = state_.Setting(37);
+    const char* extension = (format == 1 || format == 2) ? ".CSV" : ".TXT";
+    return resultsFolder_ /
+           (state_.testShortName + ResultFileNumberText(state_.Setting(33)) + extension);
+}
+
+char Test_Nach::Separator() const {
+    const int format = state_.Setting(37);
+    return (format == 1 || format == 2) ? ',' : '\t';
+}
+
+void Test_Nach::ResolveResultFile() {
+    if (state_.Setting(12) != 0) return;
+    const auto path = ResultPath();
+    if (ReportFileStatus(path) != 0) return;
+    std::error_code ec;
+    // A read-only file must still go.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove(path, ec);
+}
+
+void Test_Nach::CleanRegistrationFields() {
+    auto& name = model_.Text_Dru[0];
+    name.text = CleanResultField(name.text);
+    for (auto& combo : model_.klas) {
+        if (combo.rows.empty()) combo.rows.push_back(combo.text);
+        combo.rows[0] = CleanResultField(combo.rows[0]);
+        combo.text = CleanResultField(combo.text);
+    }
+}
+
+void Test_Nach::WriteStartLine() {
+    if (state_.Setting(37) < 1) return;
+    ResolveResultFile();
+    const std::string sep(1, Separator());
+    CleanRegistrationFields();
+
+    const LocalDateTime now = ports_.clock->Local();
+    char date[48];
+    char time[48];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);
+
+    const std::string line =
+        state_.testShortName + sep + model_.klas[1].rows[0] + sep + model_.klas[0].rows[0] + sep +
+        model_.Text_Dru[0].text + sep + " Дата " + sep + date + sep + " Час " + sep + time + sep +
+        " Вид пермутация " + sep + state_.OptionOrder + sep + " Допълнителни " + "\r\n";
+    AppendWithRetry(*ports_.prompter, ResultPath(), Utf8ToCp1251(line));
+}
+
 }  // namespace umnikon

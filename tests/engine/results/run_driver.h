@@ -1,0 +1,36 @@
+#pragma once
+// Driving a run through the engine's handlers, for the scoring and result
+// tests.
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "run/test_nach.h"
+
+namespace umnikon::testing {
+
+inline void Register(Test_Nach& e, const std::string& name = "", const std::string& number = " 5",
+                     const std::string& klass = "10а") {
+    e.model().Text_Dru[0].text = name;
+    e.model().klas[0].text = number;
+    e.model().klas[1].text = klass;
+    e.cmdTest_Click(0);
+}
+
+inline int RightPlace(const Test_Nach& e) {
+    return e.state().answers[e.state().currentQuestion].rightPlace;
+}
+
+// Chooses the right option of the question on screen, or a wrong one.
+inline void Choose(Test_Nach& e, bool right) {
+    const int r = RightPlace(e);
+    e.Otgowor_Click(right ? r : r % e.state().optionCount + 1);
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace umnikon::testing
