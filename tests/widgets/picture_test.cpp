@@ -23,7 +23,9 @@ using testing::Register;
 using testing::WithPictures;
 
 // Every pixel of the picture has a colour of its own.
-QRgb PatternAt(int x, int y) { return qRgb(x % 256, y % 256, (x / 256) * 64 + (y / 256) * 16); }
+QRgb PatternAt(int x, int y) {
+    return qRgb(x % 256, y % 256, (x / 256) * 64 + (y / 256) * 16);
+}
 
 Picture PatternPng(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -47,7 +49,7 @@ TestContent ContentWithLargeStartPicture() {
 }
 
 class PictureView : public ::testing::Test {
-protected:
+  protected:
     PictureView() : h(ContentWithLargeStartPicture()) {
         testing::App();
         h.Start({{6, 1}, {18, 1}});

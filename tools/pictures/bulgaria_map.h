@@ -23,7 +23,7 @@ struct Place {
 
 // Maps longitude and latitude into a rectangle, keeping the country's proportions.
 class MapFrame {
-public:
+  public:
     explicit MapFrame(const QRectF& area);
     // A close-up: `anchor` lands on `at`, `scale` pixels to a degree of latitude.
     MapFrame(GeoPoint anchor, QPointF at, double scale);
@@ -31,7 +31,7 @@ public:
     QPointF At(GeoPoint p) const;
     QPolygonF Line(const std::vector<GeoPoint>& points) const;
 
-private:
+  private:
     QRectF area_;
     double scale_;
     double left_;

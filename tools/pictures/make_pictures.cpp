@@ -13,8 +13,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "bulgaria_map.h"
@@ -82,7 +82,7 @@ QImage MountainProfile() {
     sky.setColorAt(0, QColor(120, 170, 230));
     sky.setColorAt(1, QColor(225, 235, 250));
     p.fillRect(image.rect(), sky);
-    const std::vector<QPointF> ridge = {{0, 120}, {25, 95},  {45, 105}, {75, 55},  {95, 75},
+    const std::vector<QPointF> ridge = {{0, 120},  {25, 95},  {45, 105}, {75, 55},  {95, 75},
                                         {120, 30}, {140, 62}, {160, 50}, {185, 85}, {210, 80}};
     QPainterPath mountains(QPointF(0, 150));
     for (const QPointF& pt : ridge) mountains.lineTo(pt);
@@ -94,11 +94,12 @@ QImage MountainProfile() {
     // Snow on the three high peaks.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    for (const auto& [top, half] : {std::pair{QPointF(120, 30), 12.0}, {QPointF(75, 55), 9.0},
-                                    {QPointF(160, 50), 7.0}}) {
+    for (const auto& [top, half] :
+         {std::pair{QPointF(120, 30), 12.0}, {QPointF(75, 55), 9.0}, {QPointF(160, 50), 7.0}}) {
         QPolygonF cap;
         cap << top << QPointF(top.x() + half, top.y() + half * 1.2)
-            << QPointF(top.x(), top.y() + half * 0.8) << QPointF(top.x() - half, top.y() + half * 1.2);
+            << QPointF(top.x(), top.y() + half * 0.8)
+            << QPointF(top.x() - half, top.y() + half * 1.2);
         p.drawPolygon(cap);
     }
     p.setPen(kInk);
@@ -190,7 +191,8 @@ QImage ReedLake() {
     }
     p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    for (const QPointF bird : {QPointF(60, 30), QPointF(90, 45), QPointF(130, 25), QPointF(160, 50)}) {
+    for (const QPointF bird :
+         {QPointF(60, 30), QPointF(90, 45), QPointF(130, 25), QPointF(160, 50)}) {
         QPainterPath wings(bird + QPointF(-10, 0));
         wings.quadTo(bird + QPointF(-5, -7), bird);
         wings.quadTo(bird + QPointF(5, -7), bird + QPointF(10, 0));
@@ -210,8 +212,10 @@ QImage PeakHeights() {
         const char* range;
         int metres;
     };
-    const Peak peaks[] = {{"Мусала", "Рила", 2925}, {"Вихрен", "Пирин", 2914},
-                          {"Ботев", "Ст. планина", 2376}, {"Голям Перелик", "Родопи", 2191}};
+    const Peak peaks[] = {{"Мусала", "Рила", 2925},
+                          {"Вихрен", "Пирин", 2914},
+                          {"Ботев", "Ст. планина", 2376},
+                          {"Голям Перелик", "Родопи", 2191}};
     const double base = 185;
     const double perMetre = 140.0 / 3000.0;
     for (int i = 0; i < 4; ++i) {
@@ -256,9 +260,10 @@ QImage IskarCourse() {
     p.drawPolyline(frame.Line(Rivers()[1]));
     p.setFont(Font(10));
     p.setPen(kInk);
-    const std::vector<std::pair<QString, GeoPoint>> notes = {
-        {"Рила", {23.62, 42.05}}, {"София", {23.10, 42.62}},
-        {"Искърски пролом", {23.70, 43.05}}, {"Дунав", {24.60, 43.85}}};
+    const std::vector<std::pair<QString, GeoPoint>> notes = {{"Рила", {23.62, 42.05}},
+                                                             {"София", {23.10, 42.62}},
+                                                             {"Искърски пролом", {23.70, 43.05}},
+                                                             {"Дунав", {24.60, 43.85}}};
     for (const auto& [text, where] : notes) p.drawText(frame.At(where), text);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 40, 40));
@@ -352,7 +357,7 @@ QImage Neighbours() {
     DrawCountry(p, frame, QRectF(0, 60, 520, 300));
     const QColor colours[] = {QColor(210, 120, 40), QColor(60, 120, 200), QColor(200, 40, 40),
                               QColor(40, 110, 200), QColor(150, 60, 170), QColor(30, 140, 90)};
-    const GeoPoint labels[] = {{25.3, 44.5}, {29.5, 43.0}, {27.3, 41.45},
+    const GeoPoint labels[] = {{25.3, 44.5},  {29.5, 43.0},  {27.3, 41.45},
                                {24.8, 40.95}, {21.65, 41.7}, {21.6, 43.1}};
     const auto& border = Border();
     for (std::size_t s = 0; s < BorderStretches().size(); ++s) {
@@ -410,10 +415,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const std::vector<std::pair<const char*, std::function<QImage()>>> pictures = {
-        {"start.png", StartPicture}, {"q01_mountains.png", MountainProfile},
-        {"q02_rivers.png", RiverMap}, {"q13_compass.png", CompassRose},
-        {"q18_lake.png", ReedLake},   {"e01_peaks.png", PeakHeights},
-        {"e02_iskar.png", IskarCourse}, {"e07_burgas_bay.png", BurgasBay},
+        {"start.png", StartPicture},       {"q01_mountains.png", MountainProfile},
+        {"q02_rivers.png", RiverMap},      {"q13_compass.png", CompassRose},
+        {"q18_lake.png", ReedLake},        {"e01_peaks.png", PeakHeights},
+        {"e02_iskar.png", IskarCourse},    {"e07_burgas_bay.png", BurgasBay},
         {"e08_cirques.png", GlacialLakes}, {"e13_neighbours.png", Neighbours}};
     for (const auto& [name, draw] : pictures) {
         const QString path = folder.filePath(name);

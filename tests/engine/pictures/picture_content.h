@@ -22,7 +22,8 @@ inline TestContent WithPictures(TestContent content, std::initializer_list<Pictu
         const ContentList flags = p.store == PictureStore::Test_GraW ? ContentList::Grafika_Spi_W
                                                                      : ContentList::Grafika_Spi_O;
         auto& rows = content.MutableList(flags, 0);
-        if (rows.empty() && p.store == PictureStore::Test_GraO) rows.push_back("обяснителни рисунки");
+        if (rows.empty() && p.store == PictureStore::Test_GraO)
+            rows.push_back("обяснителни рисунки");
         if (static_cast<int>(rows.size()) <= p.slot) rows.resize(p.slot + 1, "0");
         rows[p.slot] = "1";
         content.SetPicture(p.store, p.slot, Picture{p.width, p.height, {0x89, 'P', 'N', 'G'}});

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Reveal, EffectChoice,
                                            EffectCase{30, 1, 0, 30, 30},  // 0 stands for E
                                            EffectCase{60, 1, 0, 30, 30},
                                            EffectCase{31, 1, 0, 30, 1},
-                                           EffectCase{5, 7, 3, 30, 8},    // shuffled
+                                           EffectCase{5, 7, 3, 30, 8},  // shuffled
                                            EffectCase{10, 3, 0, 30, 30},
                                            EffectCase{7, 1, 0, 4, 3}));
 
@@ -133,8 +133,8 @@ TEST_P(RevealCells, EachStepUncoversTheCellOfTheSampleEffect) {
         const PictureCopy& copy = m.canvas.copies.back();
         const int col = static_cast<int>(copy.from.left) / 300;
         const int row = static_cast<int>(copy.from.top) / 300;
-        ASSERT_EQ((*c.grid)[row][col], k) << "step " << k << " uncovered row " << row
-                                          << ", column " << col;
+        ASSERT_EQ((*c.grid)[row][col], k)
+            << "step " << k << " uncovered row " << row << ", column " << col;
         EXPECT_EQ(copy.source, (PictureRef{O, 1}));
         EXPECT_EQ(copy.from.width, 300);
         EXPECT_EQ(copy.from.height, 300);
@@ -152,7 +152,9 @@ TEST_P(RevealCells, EachStepUncoversTheCellOfTheSampleEffect) {
 INSTANTIATE_TEST_SUITE_P(Reveal, RevealCells,
                          ::testing::Values(GridCase{1, &kHourglass}, GridCase{5, &kLetterSha},
                                            GridCase{21, &kDiagonals}),
-                         [](const auto& info) { return "Effect" + std::to_string(info.param.effect); });
+                         [](const auto& info) {
+                             return "Effect" + std::to_string(info.param.effect);
+                         });
 
 struct CellSizeCase {
     int pictureWidth, pictureHeight;  // pixels against the design area of 3400 x 3350 twips
@@ -163,8 +165,8 @@ class CellSize : public ::testing::TestWithParam<CellSizeCase> {};
 
 TEST_P(CellSize, TheGridCoversTheSmallerOfPictureAndArea) {
     const CellSizeCase& c = GetParam();
-    TestContent content = WithPictures(MakeContent(), {{PictureStore::Test_GraO, 1,
-                                                        c.pictureWidth, c.pictureHeight}});
+    TestContent content = WithPictures(
+        MakeContent(), {{PictureStore::Test_GraO, 1, c.pictureWidth, c.pictureHeight}});
     // Effect 1 uncovers the top row left to right in steps 1 to 10.
     std::vector<std::string> hourglass;
     for (const auto& row : kHourglass) {
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Reveal, CellSize,
 
 // A run on the small test content, question 1 with an explanation picture.
 class RevealRun : public ::testing::Test {
-protected:
+  protected:
     RevealRun()
         : h(WithPictures(MakeContent(), {{PictureStore::Test_GraW, 1, 100, 100},
                                          {PictureStore::Test_GraO, 1, 700, 500},

@@ -71,7 +71,7 @@ TEST(PictureViewer, AFlagWithoutAPictureCountsAsNoPicture) {
 
 struct RangeCase {
     const char* name;
-    double areaWidth, areaHeight;  // twips
+    double areaWidth, areaHeight;     // twips
     int pictureWidth, pictureHeight;  // pixels, 15 twips each
     int hMax, hStep, vMax, vStep;
 };
@@ -185,13 +185,12 @@ TEST_P(FullSize, OpensUnlessThePictureFitsBothWays) {
     EXPECT_EQ(e.model().canvas.copies[0].from.left, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, FullSize,
-    ::testing::Values(FullSizeCase{"ExactlyAsWideLower", 200, 120, true},
-                      FullSizeCase{"ExactlyAsHighNarrower", 120, 200, true},
-                      FullSizeCase{"SmallerBothWays", 199, 199, false},
-                      FullSizeCase{"Larger", 700, 500, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, FullSize,
+                         ::testing::Values(FullSizeCase{"ExactlyAsWideLower", 200, 120, true},
+                                           FullSizeCase{"ExactlyAsHighNarrower", 120, 200, true},
+                                           FullSizeCase{"SmallerBothWays", 199, 199, false},
+                                           FullSizeCase{"Larger", 700, 500, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureViewer, ClicksAndScrollsDoNothingWithoutAPicture) {
     Harness h(MakeContent());
@@ -207,7 +206,7 @@ TEST(PictureViewer, ClicksAndScrollsDoNothingWithoutAPicture) {
 
 // "Обясни" on question 1 once it has an answer.
 class ExplanationPicture : public ::testing::Test {
-protected:
+  protected:
     Test_Nach& ExplainQuestionOne(std::initializer_list<PictureSlot> pictures,
                                   std::map<int, double> settings) {
         h = std::make_unique<Harness>(WithPictures(MakeContent(), pictures));
