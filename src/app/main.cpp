@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <exception>
 
 #include "app/results_folder.h"
@@ -34,6 +35,10 @@ int main(int argc, char* argv[]) {
     ports.random = &random;
     ports.fonts = &fonts;
     ports.appearanceDialog = &appearanceDialog;
+    // Content pictures are measured in pixels; the window works in twips of this screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 0.0;
+    ports.twipsPerPixel = 1440.0 / (dpi > 0 ? dpi : 96.0);
 
     Test_Nach engine(std::move(content), PlatformResultsFolder(), ports);
     engine.Form_Load();

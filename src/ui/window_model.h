@@ -140,7 +140,9 @@ struct FullSizeWindow {
     bool visible = false;
     std::string caption = "Максимален размер награфиката";
     PictureRef picture;
-    double width = 0;   // twips
+    double pictureWidth = 0;   // twips: the picture area, as large as the picture
+    double pictureHeight = 0;  // twips
+    double width = 0;   // twips: the whole window, frame included
     double height = 0;  // twips
 };
 

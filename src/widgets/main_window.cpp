@@ -74,7 +74,10 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     surface_->resized = [this] { ResizeFromSurface(); };
     timer1_.setObjectName("Timer1");
     timer2_.setObjectName("Timer2");
-    connect(&timer1_, &QTimer::timeout, this, [this] { Dispatch([this] { engine_.Timer1_Timer(); }); });
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        // A tick already due when a reveal stopped the clock is not delivered.
+        if (engine_.model().Timer1.enabled) Dispatch([this] { engine_.Timer1_Timer(); });
+    });
     connect(&timer2_, &QTimer::timeout, this, [this] { Dispatch([this] { engine_.Timer2_Timer(); }); });
     // The window opens with the design client area.
     const auto& m = engine_.model();
@@ -188,6 +191,8 @@ void MainWindow::BuildControls() {
     picture_->setAutoFillBackground(true);
     picture_->clicked = [this] { Dispatch([this] { engine_.Picture_T_Click(); }); };
     widgets_[&m.Picture_T] = picture_;
+    fullSize_ = new FullSizePictureWindow(this, pictures_, dpi_);
+    fullSize_->closed = [this] { engine_.model().fullSize.visible = false; };
     auto* h = new QScrollBar(Qt::Horizontal, picture_);
     auto* v = new QScrollBar(Qt::Vertical, picture_);
     widgets_[&m.HScroll_T] = h;
@@ -310,6 +315,7 @@ void MainWindow::SyncFromModel() {
     }
     optionGroup_->setExclusive(true);
     picture_->SetCanvas(m.canvas);
+    fullSize_->Sync(m.fullSize);
 
     for (MenuItem* item : m.AllMenuItems()) {
         if (QAction* action = Action(*item)) {

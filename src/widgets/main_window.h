@@ -52,6 +52,7 @@ private:
     QWidget* frame_ = nullptr;
     PictureCache pictures_;
     PictureWidget* picture_ = nullptr;
+    FullSizePictureWindow* fullSize_ = nullptr;
     QButtonGroup* optionGroup_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const MenuItem*, QAction*> actions_;

@@ -1,8 +1,13 @@
 #include "widgets/parts.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "widgets/colour.h"
 #include "widgets/twips.h"
@@ -64,15 +69,66 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     for (const auto& copy : canvas_.copies) {
         const QPixmap* source = cache_.Get(copy.source);
         if (source == nullptr) continue;
-        const QRect from(TwipsToPixels(copy.from.left, dpi_), TwipsToPixels(copy.from.top, dpi_),
-                         TwipsToPixels(copy.from.width, dpi_), TwipsToPixels(copy.from.height, dpi_));
-        p.drawPixmap(QPoint(TwipsToPixels(copy.toLeft, dpi_), TwipsToPixels(copy.toTop, dpi_)),
-                     *source, from);
+        const QRect wanted(TwipsToPixels(copy.from.left, dpi_), TwipsToPixels(copy.from.top, dpi_),
+                           TwipsToPixels(copy.from.width, dpi_),
+                           TwipsToPixels(copy.from.height, dpi_));
+        // A rectangle reaching past the picture copies only the part the picture has.
+        const QRect from = wanted.intersected(source->rect());
+        if (from.isEmpty()) continue;
+        const QPoint to(TwipsToPixels(copy.toLeft, dpi_) + from.left() - wanted.left(),
+                        TwipsToPixels(copy.toTop, dpi_) + from.top() - wanted.top());
+        p.drawPixmap(to, *source, from);
     }
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && clicked) clicked();
+}
+
+FullSizePictureWindow::FullSizePictureWindow(QWidget* owner, PictureCache& cache, double dpi)
+    : QWidget(owner, Qt::Window), cache_(cache), dpi_(dpi) {
+    setObjectName("Test_GraO");
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    picture_ = new PictureWidget(scroll, cache_, dpi_);
+    picture_->setObjectName("Grafika_0");
+    scroll->setWidget(picture_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+void FullSizePictureWindow::Sync(const FullSizeWindow& model) {
+    setWindowTitle(QString::fromStdString(model.caption));
+    const bool changed = model.picture != shown_.picture || model.width != shown_.width ||
+                         model.height != shown_.height || model.visible != shown_.visible;
+    shown_ = model;
+    if (!changed) return;
+    if (!model.visible) {
+        hide();
+        return;
+    }
+    PictureCanvas canvas;
+    canvas.background = model.picture;
+    picture_->SetCanvas(canvas);
+    const QSize size(TwipsToPixels(model.pictureWidth, dpi_),
+                     TwipsToPixels(model.pictureHeight, dpi_));
+    picture_->resize(size);
+    // The window manager draws the frame; the client area is the picture area, kept on screen.
+    QSize client = size;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        client = client.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(client);
+    show();
+    raise();
+}
+
+void FullSizePictureWindow::closeEvent(QCloseEvent* event) {
+    shown_.visible = false;
+    event->accept();
+    if (closed) closed();
 }
 
 void Surface::paintEvent(QPaintEvent*) {

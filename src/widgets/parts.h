@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "content/test_content.h"
 #include "ui/window_model.h"
@@ -52,6 +53,24 @@ private:
     PictureCache& cache_;
     double dpi_;
     PictureCanvas canvas_;
+};
+
+// The full-size picture window: the whole picture at its own size, with scroll bars only when
+// the screen is too small for it. Closing it by its frame is reported through `closed`.
+class FullSizePictureWindow : public QWidget {
+public:
+    FullSizePictureWindow(QWidget* owner, PictureCache& cache, double dpi);
+    void Sync(const FullSizeWindow& model);
+    std::function<void()> closed;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PictureCache& cache_;
+    double dpi_;
+    PictureWidget* picture_ = nullptr;
+    FullSizeWindow shown_;
 };
 
 // The client area of the main window: paints its background and the penalty

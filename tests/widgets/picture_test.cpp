@@ -1,0 +1,130 @@
+// The picture area and the full-size window on real widgets.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "pictures/picture_content.h"
+#include "qt_app.h"
+#include "widgets/main_window.h"
+#include "widgets/twips.h"
+
+namespace umnikon {
+namespace {
+
+using testing::Harness;
+using testing::MakeContent;
+using testing::Register;
+using testing::WithPictures;
+
+// Every pixel of the picture has a colour of its own.
+QRgb PatternAt(int x, int y) {
+    return qRgb(x % 256, y % 256, (x / 256) * 64 + (y / 256) * 16);
+}
+
+Picture PatternPng(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, PatternAt(x, y));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {width, height, std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
+}
+
+// The test's start picture is 700 x 500 pixels: larger than the area both ways.
+TestContent ContentWithLargeStartPicture() {
+    TestContent content = WithPictures(MakeContent(), {{PictureStore::Test_GraW, 0, 700, 500},
+                                                       {PictureStore::Test_GraO, 1, 100, 100}});
+    content.SetPicture(PictureStore::Test_GraW, 0, PatternPng(700, 500));
+    content.SetPicture(PictureStore::Test_GraO, 1, PatternPng(100, 100));
+    return content;
+}
+
+class PictureView : public ::testing::Test {
+  protected:
+    PictureView() : h(ContentWithLargeStartPicture()) {
+        testing::App();
+        h.Start({{6, 1}, {18, 1}});
+        window = std::make_unique<MainWindow>(h.engine());
+        window->show();
+        QTest::qWait(10);
+        area = window->findChild<QWidget*>("Picture_T");
+    }
+    QWidget* FullSizeWindow() const { return window->findChild<QWidget*>("Test_GraO"); }
+
+    Harness h;
+    std::unique_ptr<MainWindow> window;
+    QWidget* area = nullptr;
+};
+
+TEST_F(PictureView, ScrollingChangesWhatTheAreaPaints) {
+    ASSERT_NE(area, nullptr);
+    // At 96 dots per inch a pixel is the 15 twips the engine counts with.
+    ASSERT_EQ(TwipsToPixels(1440, window->dpi()), 96);
+    const QImage before = area->grab().toImage();
+    auto* bar = window->findChild<QScrollBar*>("HScroll_T");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 700 * 15 - 3400);
+    bar->setValue(750);  // 50 pixels to the right
+    EXPECT_EQ(h.engine().model().HScroll_T.value, 750);
+    const QImage after = area->grab().toImage();
+    EXPECT_NE(before, after);
+    // Beside the bars (10 pixels wide) the area shows the picture from the scrolled position.
+    for (const QPoint p : {QPoint(100, 100), QPoint(20, 200), QPoint(200, 20)}) {
+        EXPECT_EQ(before.pixel(p), PatternAt(p.x() - 10, p.y() - 10)) << p.x() << "," << p.y();
+        EXPECT_EQ(after.pixel(p), PatternAt(p.x() - 10 + 50, p.y() - 10)) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(PictureView, AClickOpensTheFullSizeWindow) {
+    ASSERT_NE(area, nullptr);
+    QWidget* full = FullSizeWindow();
+    ASSERT_NE(full, nullptr);
+    EXPECT_FALSE(full->isVisible());
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(full->isVisible());
+    EXPECT_TRUE(full->isWindow());
+    EXPECT_EQ(full->windowTitle(), "Максимален размер награфиката");
+    // The whole picture, unscaled.
+    QWidget* picture = full->findChild<QWidget*>("Grafika_0");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(700, 500));
+    const QImage shown = picture->grab().toImage();
+    EXPECT_EQ(shown.pixel(650, 450), PatternAt(650, 450));
+
+    // Closing it by its frame is noted, so the next sync does not bring it back.
+    full->close();
+    EXPECT_FALSE(h.engine().model().fullSize.visible);
+    window->SyncFromModel();
+    EXPECT_FALSE(full->isVisible());
+}
+
+TEST_F(PictureView, ARevealRunsOnTheViewsTimerToItsEnd) {
+    Test_Nach& e = h.engine();
+    Register(e);
+    window->SyncFromModel();
+    QTest::mouseClick(window->findChild<QRadioButton*>("Otgowor_1"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdTest_2"), Qt::LeftButton);
+    ASSERT_TRUE(e.model().Timer2.enabled);
+    EXPECT_FALSE(e.model().Timer1.enabled);
+    EXPECT_FALSE(area->isEnabled());
+    // The ticks take about five seconds in all; the limit only keeps a fault from hanging.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !e.model().Timer2.enabled; }, 60000));
+    EXPECT_EQ(e.state().revealStep, 101);
+    EXPECT_TRUE(e.model().Timer1.enabled);
+    EXPECT_TRUE(area->isEnabled());
+    // The whole explanation picture is in place: its pixel beside the bars.
+    const QImage shown = area->grab().toImage();
+    EXPECT_EQ(shown.pixel(60, 60), PatternAt(50, 50));
+}
+
+}  // namespace
+}  // namespace umnikon
