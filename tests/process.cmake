@@ -14,3 +14,13 @@ target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} eng
 add_dependencies(process_tests qz_land_bundle)
 gtest_discover_tests(process_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS process)
+
+# Screenshots of the timed parts of the window; built on request, run under xvfb-run
+# (see the file's head).
+add_executable(screenshot_tour EXCLUDE_FROM_ALL
+  ${CMAKE_CURRENT_SOURCE_DIR}/process/screenshot_tour.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/harness.cpp
+  "${CMAKE_BINARY_DIR}/quizzes/qz_land_bundle.cpp")
+target_link_libraries(screenshot_tour PRIVATE umnikon_widgets)
+target_include_directories(screenshot_tour PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} engine)
+add_dependencies(screenshot_tour qz_land_bundle)

@@ -72,9 +72,10 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     timer2_.setObjectName("Timer2");
     connect(&timer1_, &QTimer::timeout, this, [this] { Dispatch([this] { engine_.Timer1_Timer(); }); });
     connect(&timer2_, &QTimer::timeout, this, [this] { Dispatch([this] { engine_.Timer2_Timer(); }); });
-    // A flood of penalty spots stays on the surface for a moment only.
+    // A flood of penalty spots stays on the surface for a moment only, long
+    // enough to be seen.
     spotsTimer_.setSingleShot(true);
-    spotsTimer_.setInterval(150);
+    spotsTimer_.setInterval(300);
     connect(&spotsTimer_, &QTimer::timeout, this, [this] { surface_->SetSpots(PenaltySpots{}); });
     spotsSeen_ = engine_.model().penaltySpots.generation;
     // The window opens with the design client area.
