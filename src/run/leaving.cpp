@@ -21,6 +21,9 @@ void Test_Nach::LeaveTest() {
 }
 
 void Test_Nach::Form_Close() {
+    // A close request that arrives while a box waits for an answer opens no
+    // second box; the window stays.
+    if (promptOpen()) return;
     LeaveTest();
 }
 

@@ -88,6 +88,17 @@ TEST_F(BoxDuringTicks, ABoxThatIsAnsweredInTimeIsNotClosed) {
     EXPECT_EQ(run.e.state().totalClock, 55);
 }
 
+TEST(LeaveTest, TheFrameCloseButtonAsksNothingWhileABoxIsOpen) {
+    TimedRun run({{35, 20}});
+    int closes = 0;
+    run.h.prompter.whileOpen = [&run, &closes](const Message&) {
+        if (closes++ == 0) run.e.Form_Close();
+    };
+    run.e.mnuKrajtest_Click();
+    EXPECT_EQ(run.h.prompter.ShownCodes(), Codes{2});
+    EXPECT_FALSE(run.e.ended());
+}
+
 TEST(MoveOnPrompt, NotOpenedOverAnotherBox) {
     TimedRun run({{34, 1}, {7, 1}});
     run.Tick(58);
