@@ -1,6 +1,73 @@
-// Time keeping: arrives with its own change.
+// Time keeping: the one-second clock counts the seconds of the question, the
+// seconds against the active limit and the seconds of the whole test; it shows
+// the time text, steps the time bar, applies the penalty hold, offers to move
+// on at the question limit and ends the test at the test limit.
+//
+// Message boxes are modal but do not stop the clock: their event loop keeps
+// delivering ticks, so this handler can run while another handler (or an
+// earlier tick) waits for a box. Hence no move-on prompt opens over another
+// box, and a time-out closes the open box before it ends the test.
+
+#include <cstdint>
+#include <string>
+
 #include "run/test_nach.h"
+
 namespace umnikon {
-void Test_Nach::Timer1_Timer() {}
-void Test_Nach::TimeTextStep() {}
+
+namespace {
+constexpr std::int16_t kMaxQuestionSeconds = 32767;
+}
+
+void Test_Nach::Timer1_Timer() {
+    // A paused clock (picture reveal) counts nothing, even if a tick that was
+    // already queued arrives.
+    if (ended_ || !model_.Timer1.enabled) return;
+    auto& s = state_;
+    ++s.limitClock;
+    ++s.totalClock;
+    TimeTextStep();
+    if (s.Setting(14) > 0) TimeBarStep();
+    PenaltyHoldCheck();
+
+    const bool limitReached = s.limitClock > 0 && s.limitClock % s.limitSeconds == 0;
+    if (limitReached && s.Setting(34) > 0 && s.Setting(7) > 0 && s.maxPosition < s.questionCount &&
+        !promptOpen()) {
+        if (Greska_Otgowor1(8) == "Yes") {
+            s.limitClock = 0;
+            Advance();
+        }
+        if (ended_) return;
+    }
+
+    if (s.limitClock > s.limitSeconds && s.Setting(35) > 0) {
+        if (promptOpen()) ports_.prompter->CloseOpen();
+        EndOfTest();
+    }
+}
+
+void Test_Nach::TimeTextStep() {
+    auto& s = state_;
+    auto& record = s.answers[s.currentQuestion];
+    // Nine hours on one question: the count stands still instead of wrapping.
+    if (record.seconds < kMaxQuestionSeconds) ++record.seconds;
+    if (s.Setting(10) == 0) return;
+
+    int shown = s.limitClock;
+    int limit = s.Setting(35) * 60;
+    if (s.Setting(34) > 0) {
+        shown = record.seconds;
+        limit = s.Setting(34) * 60;
+    }
+    Control& label = model_.Label1[0];
+    if (s.Setting(15) == 0) {
+        label.border = false;
+        label.text = " t: " + std::to_string(shown) + "/" + std::to_string(limit) + " s ";
+    } else {
+        label.border = true;
+        label.autoSize = true;
+        label.text = " T: " + std::to_string(limit - s.limitClock) + " s ";
+    }
+}
+
 }  // namespace umnikon

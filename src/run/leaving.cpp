@@ -1,8 +1,30 @@
-// Leaving the test: arrives with its own change. Until then closing the
-// window ends the program in order, closing the restart guard.
+// Leaving the test through "Изход": after the student confirms, the restart
+// guard is removed so the test can be started again at once, and the test
+// ends as every orderly end does. The window frame's close button asks the
+// same question, so an orderly close never leaves an empty guard.
+
 #include "run/test_nach.h"
+
 namespace umnikon {
-void Test_Nach::mnuKrajtest_Click() {}
-void Test_Nach::LeaveTest() {}
-void Test_Nach::Form_Close() { EndProgram(); }
+
+void Test_Nach::mnuKrajtest_Click() {
+    LeaveTest();
+}
+
+void Test_Nach::LeaveTest() {
+    if (ended_) return;
+    // "No" as well when a time-out ended the test while the box was open:
+    // that end keeps its closed guard.
+    if (Greska_Otgowor1(2) != "Yes") return;
+    DeleteRestartGuard();
+    EndOfTest();
+}
+
+void Test_Nach::Form_Close() {
+    // A close request that arrives while a box waits for an answer opens no
+    // second box; the window stays.
+    if (promptOpen()) return;
+    LeaveTest();
+}
+
 }  // namespace umnikon

@@ -21,7 +21,12 @@ std::string Test_Nach::Greska_Otgowor1(MessageCode code) {
     values.settingsPath = state_.settingsPath.string();
     values.testShortName = state_.testShortName;
     values.mandatoryCount = state_.mandatoryCount;
-    return umnikon::Greska_Otgowor1(*ports_.prompter, code, values);
+    ++promptsOpen_;
+    std::string answer = umnikon::Greska_Otgowor1(*ports_.prompter, code, values);
+    --promptsOpen_;
+    // A time-out while the box was open ended the test: whoever asked must
+    // not act on the answer.
+    return ended_ ? "No" : answer;
 }
 
 void Test_Nach::FatalMessage(MessageCode code) {

@@ -74,8 +74,11 @@ public:
     AppearanceList& appearance() { return appearance_; }
     const std::filesystem::path& resultsFolder() const { return resultsFolder_; }
 
-    // Shows a catalogue message; "Yes" or "No".
+    // Shows a catalogue message; "Yes" or "No". The clock ticks on while the
+    // box is open; a box the program closed, or any box after which the
+    // program has ended, answers "No".
     std::string Greska_Otgowor1(MessageCode code);
+    bool promptOpen() const { return promptsOpen_ > 0; }
     // Shows a catalogue message and ends the program, every file closed.
     void FatalMessage(MessageCode code);
 
@@ -176,6 +179,7 @@ private:
     AppearanceList appearance_;
     std::FILE* guard_ = nullptr;
     bool ended_ = false;
+    int promptsOpen_ = 0;  // message boxes open now (the clock runs inside them)
 };
 
 }  // namespace umnikon

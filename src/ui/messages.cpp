@@ -91,10 +91,25 @@ const std::vector<MessageCode>& CatalogueCodes() {
 
 Answer ScriptedPrompter::Show(const Message& message) {
     shown.push_back(message);
-    if (answers.empty()) return Answer::No;
-    Answer a = answers.front();
-    answers.pop_front();
+    Answer a = Answer::No;
+    if (!answers.empty()) {
+        a = answers.front();
+        answers.pop_front();
+    }
+    ++open_;
+    closeRequested_ = false;
+    if (whileOpen) whileOpen(message);
+    --open_;
+    if (closeRequested_) {
+        closeRequested_ = false;
+        ++closedByProgram;
+        return Answer::No;
+    }
     return a;
+}
+
+void ScriptedPrompter::CloseOpen() {
+    if (open_ > 0) closeRequested_ = true;
 }
 
 void ScriptedPrompter::Script(std::initializer_list<Answer> list) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,17 +46,29 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
     virtual Answer Show(const Message& message) = 0;
+    // Closes the box that is open now, as if No had been pressed. The clock
+    // keeps ticking while a box is open, and a time-out must not wait for it.
+    virtual void CloseOpen() {}
 };
 
 // A prompter for tests: answers from a script (No when the script is empty)
-// and keeps every message it was shown.
+// and keeps every message it was shown. `whileOpen` runs while a box is
+// "open", standing in for the clock ticks a real box lets through; a box
+// closed by `CloseOpen` answers No whatever the script says.
 class ScriptedPrompter : public Prompter {
 public:
     Answer Show(const Message& message) override;
+    void CloseOpen() override;
     void Script(std::initializer_list<Answer> answers);
     std::vector<Message> shown;
     std::deque<Answer> answers;
+    std::function<void(const Message&)> whileOpen;
+    int closedByProgram = 0;  // boxes closed through CloseOpen
     std::vector<MessageCode> ShownCodes() const;
+
+private:
+    int open_ = 0;
+    bool closeRequested_ = false;
 };
 
 // Shows a catalogue message and returns "Yes" or "No"; every way of closing a

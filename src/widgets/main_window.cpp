@@ -79,6 +79,12 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
         if (engine_.model().Timer1.enabled) Dispatch([this] { engine_.Timer1_Timer(); });
     });
     connect(&timer2_, &QTimer::timeout, this, [this] { Dispatch([this] { engine_.Timer2_Timer(); }); });
+    // A flood of penalty spots stays on the surface for a moment only, long
+    // enough to be seen.
+    spotsTimer_.setSingleShot(true);
+    spotsTimer_.setInterval(300);
+    connect(&spotsTimer_, &QTimer::timeout, this, [this] { surface_->SetSpots(PenaltySpots{}); });
+    spotsSeen_ = engine_.model().penaltySpots.generation;
     // The window opens with the design client area.
     const auto& m = engine_.model();
     resize(Px(m.clientWidth), Px(m.clientHeight) + menuBar()->sizeHint().height());
@@ -307,7 +313,12 @@ void MainWindow::SyncFromModel() {
     QPalette palette = surface_->palette();
     palette.setColor(QPalette::Window, QColorFromNumber(m.backColor));
     surface_->setPalette(palette);
-    surface_->SetSpots(m.penaltySpots);
+    if (m.penaltySpots.generation != spotsSeen_) {
+        spotsSeen_ = m.penaltySpots.generation;
+        surface_->SetSpots(m.penaltySpots);
+        surface_->repaint();  // painted now, whatever the event loop does next
+        spotsTimer_.start();
+    }
 
     optionGroup_->setExclusive(false);  // lets the model clear every option
     for (Control* c : m.AllControls()) {

@@ -59,6 +59,8 @@ private:
     QMenu* helpMenu_ = nullptr;
     QTimer timer1_;
     QTimer timer2_;
+    QTimer spotsTimer_;           // clears a flood of penalty spots shortly after it is painted
+    std::uint32_t spotsSeen_ = 0;  // the generation of the last flood painted
     std::uint32_t popupsSeen_ = 0;
     bool syncing_ = false;
     bool closing_ = false;

@@ -38,8 +38,16 @@ Answer QtPrompter::Show(const Message& message) {
             break;
     }
     box.setObjectName("message_" + QString::number(message.code));
+    // The clock ticks inside exec(); a time-out may close this box.
+    QMessageBox* outer = open_;
+    open_ = &box;
     box.exec();
+    open_ = outer;
     return (yes != nullptr && box.clickedButton() == yes) ? Answer::Yes : Answer::No;
+}
+
+void QtPrompter::CloseOpen() {
+    if (open_ != nullptr) open_->done(QMessageBox::No);
 }
 
 std::vector<std::string> QtFontSource::Families() const {

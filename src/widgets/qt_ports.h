@@ -6,22 +6,27 @@
 #include "run/ports.h"
 #include "ui/messages.h"
 
+class QMessageBox;
+
 namespace umnikon {
 
 // Modal message boxes titled "Умникон". On a question box No is the default,
-// so Enter answers No; Escape and closing the box answer No as well.
+// so Enter answers No; Escape and closing the box answer No as well, and so
+// does a box the program closes itself (CloseOpen).
 class QtPrompter : public Prompter {
-public:
+  public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     Answer Show(const Message& message) override;
+    void CloseOpen() override;
 
-private:
+  private:
     QWidget* parent_;
+    QMessageBox* open_ = nullptr;  // the innermost box shown now
 };
 
 class QtFontSource : public FontSource {
-public:
+  public:
     std::vector<std::string> Families() const override;
 };
 

@@ -92,7 +92,7 @@ TEST(Startup, RestartGuardStates) {
         auto& e = h.Start();
         EXPECT_FALSE(e.ended());
         EXPECT_EQ(std::filesystem::file_size(h.File("QZ_LAND.0AS")), 0u);
-        e.Form_Close();
+        e.EndOfTest();  // an orderly end closes the guard with its content
         EXPECT_EQ(std::filesystem::file_size(h.File("QZ_LAND.0AS")), 3u);
     }
     {  // empty (a run in progress or killed): refused, guard left alone

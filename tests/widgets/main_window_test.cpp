@@ -93,6 +93,8 @@ TEST(MainWindowView, EventsReachTheEngine) {
     QTest::qWait(10);
     EXPECT_NEAR(e.model().cmdTest[1].geometry.left, 10000.0 * w.centralWidget()->width() /
                                                         TwipsToPixels(11880, w.dpi()), 40);
+    // The frame's close button asks like "Изход".
+    h.prompter.Script({Answer::Yes});
     w.close();
     EXPECT_TRUE(e.ended());
 }
