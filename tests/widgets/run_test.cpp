@@ -58,9 +58,13 @@ TEST(RunThroughTheWindow, RegisterAnswerExplainGoBackAndFinish) {
     EXPECT_TRUE(Find<QRadioButton>(w, "Otgowor_2")->isChecked());
     EXPECT_FALSE(Find<QRadioButton>(w, "Otgowor_2")->isEnabled()) << "locked on a later visit";
 
+    w.close();  // the frame's close button asks like "Изход"
+    EXPECT_FALSE(e.ended()) << "No keeps the run going";
+    h.prompter.Script({Answer::Yes});
     w.close();
     EXPECT_TRUE(e.ended());
     EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(h.File("QZ_LAND.0AS")));
 }
 
 TEST(RunThroughTheWindow, KeyboardAlone) {
