@@ -46,13 +46,9 @@ int main(int argc, char** argv) {
         return app.exec();
     }
     if (argc < 3) return 2;
-    QtPrompter prompter;
-    SystemClock clock;
-    SystemRandom random;
-    QtFontSource fonts;
-    EnginePorts ports{&prompter, &clock, &random, &fonts, nullptr};
+    ProgramPorts program;
     Test_Nach engine(TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize}), argv[2],
-                     ports);
+                     program.ports);
     engine.Form_Load();
     if (engine.ended()) return 1;
     MainWindow window(engine);

@@ -24,29 +24,14 @@ int main(int argc, char* argv[]) {
                                       "започне.\n%1").arg(error.what()));
         return 1;
     }
-    QtPrompter prompter;
-    SystemClock clock;
-    SystemRandom random;
-    QtFontSource fonts;
-    QtAppearanceDialog appearanceDialog;
-    EnginePorts ports;
-    ports.prompter = &prompter;
-    ports.clock = &clock;
-    ports.random = &random;
-    ports.fonts = &fonts;
-    ports.appearanceDialog = &appearanceDialog;
-    // Content pictures are measured in pixels; the window works in twips of this screen.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 0.0;
-    ports.twipsPerPixel = 1440.0 / (dpi > 0 ? dpi : 96.0);
+    ProgramPorts program;
 
-    Test_Nach engine(std::move(content), PlatformResultsFolder(), ports);
+    Test_Nach engine(std::move(content), PlatformResultsFolder(), program.ports);
     engine.Form_Load();
     if (engine.ended()) return 0;
 
     MainWindow window(engine);
-    prompter.SetParent(&window);
-    appearanceDialog.SetParent(&window);
+    program.SetParent(&window);
     window.show();
     if (engine.ended()) return 0;
     return app.exec();

@@ -1,15 +1,11 @@
 #pragma once
-// Number conversions of the settings reader. They live in their own namespace
-// so that they never clash with the content library's conversion.
+// Number conversions of the settings reader; the leading-number conversion
+// itself is the content's `LeadingNumber`.
 
 #include <cstdint>
 #include <string_view>
 
 namespace umnikon::settings_detail {
-
-// Skips leading blanks and takes the longest leading decimal number (sign,
-// digits, one decimal point); 0 when there is none.
-double LeadingNumber(std::string_view text);
 
 // Rounds to the nearest integer, halves to the even neighbour, and clamps
 // into the signed 16-bit range; NaN gives 0.

@@ -3,6 +3,8 @@
 #include "widgets/cwiat_dialog.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -54,6 +56,23 @@ std::vector<std::string> QtFontSource::Families() const {
     std::vector<std::string> names;
     for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
     return names;
+}
+
+ProgramPorts::ProgramPorts() {
+    ports.prompter = &prompter;
+    ports.clock = &clock;
+    ports.random = &random;
+    ports.fonts = &fonts;
+    ports.appearanceDialog = &appearanceDialog;
+    // Content pictures are measured in pixels; the window works in twips of this screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 0.0;
+    ports.twipsPerPixel = 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+void ProgramPorts::SetParent(QWidget* window) {
+    prompter.SetParent(window);
+    appearanceDialog.SetParent(window);
 }
 
 bool QtAppearanceDialog::Run(AppearanceList& list) { return CwiatDialog::Run(parent_, list); }

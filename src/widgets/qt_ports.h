@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "run/ports.h"
+#include "run/test_nach.h"
 #include "ui/messages.h"
 
 class QMessageBox;
@@ -39,6 +40,19 @@ public:
 
 private:
     QWidget* parent_;
+};
+
+// Every port the program gives its engine, on Qt and the system.
+struct ProgramPorts {
+    ProgramPorts();  // measures the screen for the content pictures
+    QtPrompter prompter;
+    SystemClock clock;
+    SystemRandom random;
+    QtFontSource fonts;
+    QtAppearanceDialog appearanceDialog;
+    EnginePorts ports;
+    // The boxes and the dialog open over the main window once it exists.
+    void SetParent(QWidget* window);
 };
 
 }  // namespace umnikon

@@ -77,15 +77,8 @@ int RunProgram(const std::filesystem::path& folder, const ChildScript& script, i
     StartRobot(robot, script, fd, window);
 
     TestContent content = TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize});
-    QtPrompter prompter;
-    SystemClock clock;
-    SystemRandom random;
-    QtFontSource fonts;
-    EnginePorts ports;
-    ports.prompter = &prompter;
-    ports.clock = &clock;
-    ports.random = &random;
-    ports.fonts = &fonts;
+    ProgramPorts program;
+    EnginePorts& ports = program.ports;
 
     Test_Nach engine(std::move(content), folder, ports);
     engine.Form_Load();
@@ -94,7 +87,7 @@ int RunProgram(const std::filesystem::path& folder, const ChildScript& script, i
 
     MainWindow shown(engine);
     window = &shown;
-    prompter.SetParent(&shown);
+    program.SetParent(&shown);
     shown.show();
     Note(fd, "ready");
     if (script.start) {

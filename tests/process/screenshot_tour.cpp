@@ -50,15 +50,8 @@ int main(int argc, char* argv[]) {
                            {{3, 1}, {10, 1}, {14, 1}, {15, 1}, {16, 1}, {8, 1}, {36, 30}, {35, 2}},
                            "QZ_LAND");
 
-    QtPrompter prompter;
-    SystemClock clock;
-    SystemRandom random;
-    QtFontSource fonts;
-    EnginePorts ports;
-    ports.prompter = &prompter;
-    ports.clock = &clock;
-    ports.random = &random;
-    ports.fonts = &fonts;
+    ProgramPorts program;
+    EnginePorts& ports = program.ports;
     Test_Nach engine(TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize}),
                      results.path(), ports);
     engine.Form_Load();
@@ -66,7 +59,7 @@ int main(int argc, char* argv[]) {
     engine.model().Timer1.interval = 40;  // 25 seconds of the test per real second
 
     MainWindow window(engine);
-    prompter.SetParent(&window);
+    program.SetParent(&window);
     window.move(0, 0);
     window.show();
     Wait(500);
