@@ -115,7 +115,9 @@ void MainWindow::BuildMenus() {
         }
         return action;
     };
-    add(nullptr, m.mnuKrajtest, [this] { engine_.mnuKrajtest_Click(); });
+    // Ctrl+Q reaches "Изход" from the keyboard; the caption stays as it is.
+    add(nullptr, m.mnuKrajtest, [this] { engine_.mnuKrajtest_Click(); })
+        ->setShortcut(QKeySequence::Quit);
     add(nullptr, m.mnu_cwiat_fint, [this] { engine_.mnu_cwiat_fint_Click(); });
     helpMenu_ = menuBar()->addMenu(Q(m.mnu_help.caption));
     helpMenu_->setObjectName("mnu_help");
@@ -257,8 +259,10 @@ void MainWindow::SyncControl(const Control& c, QWidget* w) {
             button->setText(Q(c.text));
             // A style sheet makes the background colour show on every platform style.
             const QColor back = ColourOf(c.backColor, system, false);
+            // The focus frame shows keyboard users which button Enter presses.
             button->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid "
-                                          "#303030; } QPushButton:disabled { color: #c8c8c8; }")
+                                          "#303030; } QPushButton:disabled { color: #969696; } "
+                                          "QPushButton:focus { border: 2px solid #ffff80; }")
                                       .arg(back.name()));
             break;
         }
@@ -429,7 +433,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     auto& m = engine_.model();
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // Also when no window is active (the menu shortcut needs one).
+    if (keyEvent->matches(QKeySequence::Quit)) {
+        Action(m.mnuKrajtest)->trigger();
+        return true;
+    }
+    const int key = keyEvent->key();
     auto usable = [](const Control& c) { return c.visible && c.enabled; };
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
         const int place = key - Qt::Key_0;

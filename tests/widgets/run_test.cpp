@@ -100,5 +100,18 @@ TEST(RunThroughTheWindow, DigitsTypeIntoTheRegistrationBoxes) {
     EXPECT_EQ(e.state().position, 0);
 }
 
+TEST(RunThroughTheWindow, CtrlQLeavesTheTestAfterAsking) {
+    Harness h;
+    auto& e = h.Start({});
+    MainWindow w(e);
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(h.prompter.ShownCodes(), std::vector<MessageCode>{2});
+    EXPECT_FALSE(e.ended());
+    h.prompter.Script({Answer::Yes});
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(e.ended());
+}
+
 }  // namespace
 }  // namespace umnikon
