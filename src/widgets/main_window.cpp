@@ -117,7 +117,7 @@ void MainWindow::BuildMenus() {
     };
     // Ctrl+Q reaches "Изход" from the keyboard; the caption stays as it is.
     add(nullptr, m.mnuKrajtest, [this] { engine_.mnuKrajtest_Click(); })
-        ->setShortcut(QKeySequence::Quit);
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     add(nullptr, m.mnu_cwiat_fint, [this] { engine_.mnu_cwiat_fint_Click(); });
     helpMenu_ = menuBar()->addMenu(Q(m.mnu_help.caption));
     helpMenu_->setObjectName("mnu_help");
@@ -423,6 +423,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    // Ctrl+Q also works when no window is active (the menu shortcut needs one).
+    const auto* pressed = static_cast<QKeyEvent*>(event);
+    if (pressed->key() == Qt::Key_Q && pressed->modifiers() == Qt::ControlModifier) {
+        Action(engine_.model().mnuKrajtest)->trigger();
+        return true;
+    }
     // Typing into the registration boxes keeps its digits.
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus); line != nullptr && !line->isReadOnly()) {
@@ -433,13 +439,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     auto& m = engine_.model();
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    // Also when no window is active (the menu shortcut needs one).
-    if (keyEvent->matches(QKeySequence::Quit)) {
-        Action(m.mnuKrajtest)->trigger();
-        return true;
-    }
-    const int key = keyEvent->key();
+    const int key = pressed->key();
     auto usable = [](const Control& c) { return c.visible && c.enabled; };
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {
         const int place = key - Qt::Key_0;
