@@ -20,7 +20,7 @@ namespace {
 
 // Quits the application on the window's first expose.
 class FirstShow : public QObject {
-public:
+  public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Expose || event->type() == QEvent::Paint) {
             std::puts("shown");

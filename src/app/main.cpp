@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
         // Only a broken build can get here; say so instead of crashing.
         QMessageBox::critical(nullptr, "Умникон",
                               QString("Съдържанието на теста е повредено и тестът не може да "
-                                      "започне.\n%1").arg(error.what()));
+                                      "започне.\n%1")
+                                  .arg(error.what()));
         return 1;
     }
     ProgramPorts program;

@@ -20,7 +20,8 @@ std::filesystem::path PlatformResultsFolder() {
     if (::stat(mount.c_str(), &here) != 0) return "/TEST";
     while (mount.has_parent_path() && mount.parent_path() != mount) {
         struct stat parent {};
-        if (::stat(mount.parent_path().c_str(), &parent) != 0 || parent.st_dev != here.st_dev) break;
+        if (::stat(mount.parent_path().c_str(), &parent) != 0 || parent.st_dev != here.st_dev)
+            break;
         mount = mount.parent_path();
     }
     return mount / "TEST";

@@ -46,8 +46,7 @@ void Test_Nach::ShowFolderNotWritable() {
     Message m;
     m.title = "Умникон";
     m.style = MessageStyle::Stop;
-    m.lines = {"Папката за резултати не може да се използва за запис:",
-               resultsFolder_.string(),
+    m.lines = {"Папката за резултати не може да се използва за запис:", resultsFolder_.string(),
                "Проверете дали папката съществува и дали в нея може да се записва."};
     ports_.prompter->Show(m);
 }

@@ -16,12 +16,23 @@ void Test_Nach::cmdTest_Click(int index) {
                 ++model_.helpPopupRequests;
             }
             break;
-        case 1: Evaluate(); break;
-        case 2: Explain(); break;
-        case 3: GoBack(); break;
-        case 4: Advance(); break;
-        case 5: RemoveWrongAnswer(); break;
-        default: break;
+        case 1:
+            Evaluate();
+            break;
+        case 2:
+            Explain();
+            break;
+        case 3:
+            GoBack();
+            break;
+        case 4:
+            Advance();
+            break;
+        case 5:
+            RemoveWrongAnswer();
+            break;
+        default:
+            break;
     }
 }
 

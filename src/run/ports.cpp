@@ -19,14 +19,15 @@ LocalDateTime SystemClock::Local() const {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-SystemRandom::SystemRandom() { Randomize(); }
+SystemRandom::SystemRandom() {
+    Randomize();
+}
 
 void SystemRandom::Randomize() {
-    state_ = static_cast<std::uint64_t>(
-                 std::chrono::steady_clock::now().time_since_epoch().count()) ^
-             static_cast<std::uint64_t>(
-                 std::chrono::system_clock::now().time_since_epoch().count()) ^
-             0x9E3779B97F4A7C15ULL;
+    state_ =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+        0x9E3779B97F4A7C15ULL;
 }
 
 double SystemRandom::Next() {

@@ -23,20 +23,20 @@ struct LocalDateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::chrono::system_clock::time_point Now() const = 0;
     virtual LocalDateTime Local() const = 0;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     std::chrono::system_clock::time_point Now() const override;
     LocalDateTime Local() const override;
 };
 
 class SettableClock : public Clock {
-public:
+  public:
     std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
     LocalDateTime local;
     std::chrono::system_clock::time_point Now() const override { return now; }
@@ -45,25 +45,25 @@ public:
 
 // Uniform values in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void Randomize() = 0;  // seed from the clock
     virtual double Next() = 0;
 };
 
 class SystemRandom : public RandomSource {
-public:
+  public:
     SystemRandom();
     void Randomize() override;
     double Next() override;
 
-private:
+  private:
     std::uint64_t state_;
 };
 
 // Plays back scripted values; once they are used up it returns `fallback`.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     std::deque<double> values;
     double fallback = 0.0;
     int randomizeCalls = 0;
@@ -73,20 +73,20 @@ public:
 };
 
 class FontSource {
-public:
+  public:
     virtual ~FontSource() = default;
     virtual std::vector<std::string> Families() const = 0;
 };
 
 class FixedFonts : public FontSource {
-public:
+  public:
     std::vector<std::string> families;
     std::vector<std::string> Families() const override { return families; }
 };
 
 // Opens the appearance dialog modally; true when the user saved.
 class AppearanceDialogPort {
-public:
+  public:
     virtual ~AppearanceDialogPort() = default;
     virtual bool Run(AppearanceList& list) = 0;
 };

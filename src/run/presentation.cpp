@@ -38,17 +38,28 @@ std::string OptionLabel(int style, int place) {
     const int i = place - 1;
     const std::string digit(1, static_cast<char>('0' + place));
     switch (style) {
-        case 1: return PadToFive(" - ");
-        case 2: return PadToFive(" * ");
-        case 3: return PadToFive(" " + digit + ". ");
-        case 4: return PadToFive(" " + digit + ") ");
-        case 5: return PadToFive(std::string(" ") + latinUpper[i] + ". ");
-        case 6: return PadToFive(std::string(" ") + latinLower[i] + ") ");
-        case 7: return PadToFive(std::string(" ") + cyrUpper[i] + ". ");
-        case 8: return PadToFive(std::string(" ") + cyrLower[i] + ") ");
-        case 9: return std::string(" ") + romanUpper[i];
-        case 10: return std::string(" ") + romanLower[i];
-        default: return "     ";  // style 0 and styles that do not exist
+        case 1:
+            return PadToFive(" - ");
+        case 2:
+            return PadToFive(" * ");
+        case 3:
+            return PadToFive(" " + digit + ". ");
+        case 4:
+            return PadToFive(" " + digit + ") ");
+        case 5:
+            return PadToFive(std::string(" ") + latinUpper[i] + ". ");
+        case 6:
+            return PadToFive(std::string(" ") + latinLower[i] + ") ");
+        case 7:
+            return PadToFive(std::string(" ") + cyrUpper[i] + ". ");
+        case 8:
+            return PadToFive(std::string(" ") + cyrLower[i] + ") ");
+        case 9:
+            return std::string(" ") + romanUpper[i];
+        case 10:
+            return std::string(" ") + romanLower[i];
+        default:
+            return "     ";  // style 0 and styles that do not exist
     }
 }
 
@@ -67,8 +78,8 @@ void Test_Nach::ShowQuestion() {
     const int q = state_.currentQuestion;
     auto& record = state_.answers[q];
 
-    m.Text_otg[0].text =
-        SignPosition(static_cast<long long>(state_.position)) + ". " + content_.Row(ContentList::Text_wyp, q, 1);
+    m.Text_otg[0].text = SignPosition(static_cast<long long>(state_.position)) + ". " +
+                         content_.Row(ContentList::Text_wyp, q, 1);
     m.Text_otg[0].tooltip = state_.Setting(11) < 1
                                 ? std::string()
                                 : "Относителната тежест на въпроса при оценяване е " +
@@ -83,9 +94,8 @@ void Test_Nach::ShowQuestion() {
 
     const double key = content_.Number(ContentList::Otgowori, 0, q);
     for (int p = 1; p <= k; ++p) {
-        const int c = p <= static_cast<int>(state_.OptionOrder.size())
-                          ? state_.OptionOrder[p - 1] - '0'
-                          : p;
+        const int c =
+            p <= static_cast<int>(state_.OptionOrder.size()) ? state_.OptionOrder[p - 1] - '0' : p;
         m.Text_otg[p].text =
             OptionLabel(state_.Setting(41), p) + content_.Row(ContentList::Distrak, q, c);
         if (key == c) record.rightPlace = static_cast<std::int16_t>(p);

@@ -12,8 +12,12 @@ constexpr int kMultipliers[12] = {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31};
 // one value must not hang the program.
 constexpr int kMaxDraws = 10000;
 
-int Draw10(RandomSource& r) { return static_cast<int>(r.Next() * 10 + 1); }
-int Draw100(RandomSource& r) { return static_cast<int>(r.Next() * 100 + 1); }
+int Draw10(RandomSource& r) {
+    return static_cast<int>(r.Next() * 10 + 1);
+}
+int Draw100(RandomSource& r) {
+    return static_cast<int>(r.Next() * 100 + 1);
+}
 
 }  // namespace
 

@@ -81,7 +81,8 @@ void Test_Nach::StartProcedure() {
 
 void Test_Nach::Poema_Nastrojki() {
     state_.settings.grades.ResetDefaultGrade();
-    state_.mandatoryCount = std::min<int>(std::max<int>(state_.Setting(32), 5), state_.questionCount);
+    state_.mandatoryCount =
+        std::min<int>(std::max<int>(state_.Setting(32), 5), state_.questionCount);
     model_.caption = content_.Row(ContentList::List_awtori, 0, 1);
     GenerateOrders();
     for (int e = 0; e <= state_.questionCount; ++e) {

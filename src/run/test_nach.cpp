@@ -14,7 +14,9 @@ Test_Nach::Test_Nach(TestContent content, std::filesystem::path resultsFolder, E
     model_.klas[1].rows = content_.List(ContentList::klas, 1);
 }
 
-Test_Nach::~Test_Nach() { EndProgram(); }
+Test_Nach::~Test_Nach() {
+    EndProgram();
+}
 
 std::string Test_Nach::Greska_Otgowor1(MessageCode code) {
     MessageValues values;

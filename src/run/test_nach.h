@@ -22,14 +22,14 @@ struct EnginePorts {
     RandomSource* random = nullptr;
     FontSource* fonts = nullptr;
     AppearanceDialogPort* appearanceDialog = nullptr;  // may be null: the menu does nothing
-    double twipsPerPixel = 15;  // for the pixel sizes of content pictures
+    double twipsPerPixel = 15;                         // for the pixel sizes of content pictures
 };
 
 // The five-character numbering label of an option place in a numbering style.
 std::string OptionLabel(int style, int place);
 
 class Test_Nach {
-public:
+  public:
     Test_Nach(TestContent content, std::filesystem::path resultsFolder, EnginePorts ports);
     ~Test_Nach();
     Test_Nach(const Test_Nach&) = delete;
@@ -41,8 +41,8 @@ public:
 
     // Events of the window
     void Form_Resize(double clientWidth, double clientHeight);  // twips
-    void Form_RightClick();  // on the window's background
-    void Form_Close();       // the frame's close button
+    void Form_RightClick();                                     // on the window's background
+    void Form_Close();                                          // the frame's close button
     void cmdTest_Click(int index);
     void Otgowor_Click(int index);
     void Timer1_Timer();
@@ -163,7 +163,7 @@ public:
     void WriteStartLine();
     void WriteReport();
 
-private:
+  private:
     void EndProgram();
     static std::int16_t LimitSeconds(int minutes);
     // The after-read rules that need the results folder (the repeat interval);

@@ -1,14 +1,13 @@
 #include "settings/leading_number.h"
 
-#include "content/test_content.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
-namespace umnikon::settings_detail {
+#include "content/test_content.h"
 
+namespace umnikon::settings_detail {
 
 std::int16_t RoundToInt16(double value) {
     if (std::isnan(value)) return 0;

@@ -20,6 +20,8 @@ std::string SignPosition(double value) {
     return value < 0 ? text : " " + text;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 }  // namespace umnikon

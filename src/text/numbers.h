@@ -9,7 +9,9 @@ namespace umnikon {
 std::string SignPosition(long long value);
 std::string SignPosition(double value);
 // Plain decimal digits, "-" when negative.
-inline std::string Plain(long long value) { return std::to_string(value); }
+inline std::string Plain(long long value) {
+    return std::to_string(value);
+}
 // Round half to even, as the old runtime did for every conversion to a whole number.
 double RoundHalfEven(double value);
 

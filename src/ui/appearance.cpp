@@ -28,8 +28,8 @@ Colour ColourRow(const AppearanceList& list, int row) {
 }  // namespace
 
 void Test_Nach::LoadFontNames() {
-    const auto fonts = ports_.fonts != nullptr ? ports_.fonts->Families()
-                                               : std::vector<std::string>{};
+    const auto fonts =
+        ports_.fonts != nullptr ? ports_.fonts->Families() : std::vector<std::string>{};
     if (appearance_.size() < 19) appearance_.resize(19);
     // The first 18 fonts of the display are never offered.
     for (std::size_t i = 0; i < fonts.size(); ++i) {

@@ -85,17 +85,31 @@ void DesignButtons(WindowModel& m) {
         Pointer pointer;
     };
     const Row rows[] = {
-        {"Въведи", {10000, 7050, 1100, 400},
+        {"Въведи",
+         {10000, 7050, 1100, 400},
          "Едва след въвеждане на данни за име, № в клас и клас ще стартира задаването на въпроси!",
-         true, Pointer::Arrow},
+         true,
+         Pointer::Arrow},
         {"Оцени", {10000, 6600, 1100, 400}, "Извежда текущата оценка", false, Pointer::Arrow},
-        {"Обясни", {8850, 6600, 1000, 400}, "Извежда обяснения към зададения въпрос", false,
+        {"Обясни",
+         {8850, 6600, 1000, 400},
+         "Извежда обяснения към зададения въпрос",
+         false,
          Pointer::SizeAll},
-        {"", {3650, 6600, 690, 400}, "Позволява връщане към предходен въпрос за корекция/преглед",
-         false, Pointer::SizeWE},
-        {"", {4450, 6600, 690, 400}, "Позволява преминаване към следващ въпрос", false,
+        {"",
+         {3650, 6600, 690, 400},
+         "Позволява връщане към предходен въпрос за корекция/преглед",
+         false,
          Pointer::SizeWE},
-        {"?", {11400, 6580, 375, 540}, "Маха грешен отговор, но намалява оценката", true,
+        {"",
+         {4450, 6600, 690, 400},
+         "Позволява преминаване към следващ въпрос",
+         false,
+         Pointer::SizeWE},
+        {"?",
+         {11400, 6580, 375, 540},
+         "Маха грешен отговор, но намалява оценката",
+         true,
          Pointer::Arrow},
     };
     for (int i = 0; i <= 5; ++i) {
@@ -121,17 +135,22 @@ void DesignRegistration(WindowModel& m) {
         const char* tooltip;
     };
     const Row rows[] = {
-        {{3650, 7050, 4300, 400}, "",
+        {{3650, 7050, 4300, 400},
+         "",
          "Необходимо е да въведете името си във формат: Име Презиме Фамилия"},
-        {{5200, 6600, 1200, 400}, "№ въпрос",
+        {{5200, 6600, 1200, 400},
+         "№ въпрос",
          "Текущ номер въпрос/ достигнат максимален номер въпрос/ общ брой въпроси в теста"},
-        {{6480, 6600, 600, 400}, "%",
+        {{6480, 6600, 600, 400},
+         "%",
          "Процент успеваемост - съотношение между броя правилни отговора/ броя зададени или "
          "задължителни въпроса"},
-        {{7150, 6600, 1600, 400}, "Оценка",
+        {{7150, 6600, 1600, 400},
+         "Оценка",
          "Текуща оценка - формирането й е в съответствие с получения процент правилни "
          "отговора/брой преминати въпроса"},
-        {{3650, 7500, 6300, 400}, "/Трябва да се въведат Име, презиме, фамилия;    №;    клас/",
+        {{3650, 7500, 6300, 400},
+         "/Трябва да се въведат Име, презиме, фамилия;    №;    клас/",
          ""},
     };
     for (int i = 0; i <= 4; ++i) {
@@ -153,7 +172,8 @@ void DesignRegistration(WindowModel& m) {
         "клас",
         "Необходимо е да въведете и/или изберете (с плъзгача) и посочите (с курсора) клас"};
     for (int i = 0; i <= 1; ++i) {
-        Control c = Make("klas", i, ControlKind::ComboBox, {i == 0 ? 8000.0 : 8950.0, 7050, 900, 405});
+        Control c =
+            Make("klas", i, ControlKind::ComboBox, {i == 0 ? 8000.0 : 8950.0, 7050, 900, 405});
         c.tooltip = klasTips[i];
         c.backColor = Rgb(92, 69, 89);
         c.foreColor = kSystemMenuText;
@@ -209,10 +229,12 @@ void DesignBars(WindowModel& m) {
     const LabelRow labels[] = {
         {{10100, 7600, 1700, 400}, "  ", kTimeTooltip, false, 12},
         {{11295, 7180, 495, 300}, "Избор на шрифт", kTimeTooltip, false, 9.75},
-        {{11400, 240, 700, 6300}, "",
+        {{11400, 240, 700, 6300},
+         "",
          "Показва съотношение междувъпроси/отговори: бяло - оставащи въпроси, зелено - верни "
          "отговори, червено - неверни",
-         true, 9.75},
+         true,
+         9.75},
         {{240, 840, 495, 3780}, "", kTimeTooltip, true, 9.75},
     };
     for (int i = 0; i <= 3; ++i) {
@@ -239,8 +261,7 @@ void DesignMenus(WindowModel& m) {
     m.mnu_help_Ochakw_rez = {"mnu_help_Ochakw_rez", "Очаквани резултати"};
     m.mnu_help_dopuln_pomosh = {"mnu_help_dopuln_pomosh", "Информация за материала на теста"};
     m.mnu_help_dopuln_wypros = {"mnu_help_dopuln_wypros", "Помощен  материал за въпроса", false};
-    m.mnu_Test_Dis_OtgoworiN = {"mnu_Test_Dis_OtgoworiN", "Помощен  материал за отговорите",
-                                false};
+    m.mnu_Test_Dis_OtgoworiN = {"mnu_Test_Dis_OtgoworiN", "Помощен  материал за отговорите", false};
     m.mnu_help_dopuln_pomoshN = {"mnu_help_dopuln_pomoshN", "Помощен  материал", false};
     m.mnu_awtori = {"mnu_awtori", "Автори"};
     m.awtor_T = {"awtor_T", "Автор на теста: "};
@@ -270,10 +291,18 @@ std::vector<Control*> WindowModel::AllControls() {
 }
 
 std::vector<MenuItem*> WindowModel::AllMenuItems() {
-    return {&mnuKrajtest,         &mnu_cwiat_fint,         &mnu_help,
-            &mnu_help_Za_Test,    &mnu_Test_Dis_Otgowori0, &mnu_help_Ochakw_rez,
-            &mnu_help_dopuln_pomosh, &mnu_help_dopuln_wypros, &mnu_Test_Dis_OtgoworiN,
-            &mnu_help_dopuln_pomoshN, &mnu_awtori,         &awtor_T,
+    return {&mnuKrajtest,
+            &mnu_cwiat_fint,
+            &mnu_help,
+            &mnu_help_Za_Test,
+            &mnu_Test_Dis_Otgowori0,
+            &mnu_help_Ochakw_rez,
+            &mnu_help_dopuln_pomosh,
+            &mnu_help_dopuln_wypros,
+            &mnu_Test_Dis_OtgoworiN,
+            &mnu_help_dopuln_pomoshN,
+            &mnu_awtori,
+            &awtor_T,
             &awtor_P};
 }
 

@@ -42,10 +42,18 @@ void Test_Nach::ShowQuestionHelp(ContentList list, int aidPosition) {
     ShowInformation(list, q, 0);
 }
 
-void Test_Nach::mnu_help_dopuln_wypros_Click() { ShowQuestionHelp(ContentList::Text_wyp, 2); }
-void Test_Nach::mnu_Test_Dis_OtgoworiN_Click() { ShowQuestionHelp(ContentList::Distrak, 3); }
-void Test_Nach::mnu_help_dopuln_pomoshN_Click() { ShowQuestionHelp(ContentList::Text_Opis, 4); }
+void Test_Nach::mnu_help_dopuln_wypros_Click() {
+    ShowQuestionHelp(ContentList::Text_wyp, 2);
+}
+void Test_Nach::mnu_Test_Dis_OtgoworiN_Click() {
+    ShowQuestionHelp(ContentList::Distrak, 3);
+}
+void Test_Nach::mnu_help_dopuln_pomoshN_Click() {
+    ShowQuestionHelp(ContentList::Text_Opis, 4);
+}
 
-void Test_Nach::Form_RightClick() { ++model_.helpPopupRequests; }
+void Test_Nach::Form_RightClick() {
+    ++model_.helpPopupRequests;
+}
 
 }  // namespace umnikon

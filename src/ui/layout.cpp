@@ -33,7 +33,9 @@ std::vector<std::pair<int, Control*>> Slots(WindowModel& m) {
     return slots;
 }
 
-float Whole(float value) { return static_cast<float>(RoundHalfEven(value)); }
+float Whole(float value) {
+    return static_cast<float>(RoundHalfEven(value));
+}
 
 }  // namespace
 

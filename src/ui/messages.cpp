@@ -16,36 +16,50 @@ struct Entry {
 
 const std::vector<Entry>& Catalogue() {
     static const std::vector<Entry> entries = {
-        {1, MessageStyle::Stop,
-         {"1", "Липсва конфигурационният файл  ", "Моля, копирайте изпълнимия и конфигурационния файл",
+        {1,
+         MessageStyle::Stop,
+         {"1", "Липсва конфигурационният файл  ",
+          "Моля, копирайте изпълнимия и конфигурационния файл",
           "в основната директория C:\\TEST "}},
         {2, MessageStyle::Question, {"Желаете ли изход от теста?"}},
         {4, MessageStyle::Notice, {"Липсват пълни данни за име, клас и номер!"}},
         {8, MessageStyle::Question, {"Да премина ли към следващия въпрос?"}},
-        {10, MessageStyle::Stop,
+        {10,
+         MessageStyle::Stop,
          {"Opitwate se neregllamentirano da", "startirate powtorno syshiq test!",
           "Опитвате се нерегламентирано да ", "стартирате повторно същия тест!!"}},
-        {18, MessageStyle::Question,
+        {18,
+         MessageStyle::Question,
          {"В този режим на теста нямате възможност да се върнете към текущия въпрос!",
           "Действително ли ще оставите този въпрос без отговор?"}},
-        {20, MessageStyle::Stop,
+        {20,
+         MessageStyle::Stop,
          {"Прекалено честото повтаряне на един и същ материал",
           "не довежда до разбиране на материята, а до наизустяване му!"}},
-        {22, MessageStyle::Question,
+        {22,
+         MessageStyle::Question,
          {"Чрез този бутон ще изключите един от неверните отговори,",
           "но ще получите по-малък брой точки за този въпрос!", "    Желаете ли подобна помощ?"}},
-        {23, MessageStyle::Notice, {"Това беше последният въпрос от", "теста. Използвайте бутон оцени."}},
-        {24, MessageStyle::Notice, {"Трябва първо да отговорите на", "поставения въпрос от теста."}},
-        {25, MessageStyle::Notice,
+        {23,
+         MessageStyle::Notice,
+         {"Това беше последният въпрос от", "теста. Използвайте бутон оцени."}},
+        {24,
+         MessageStyle::Notice,
+         {"Трябва първо да отговорите на", "поставения въпрос от теста."}},
+        {25,
+         MessageStyle::Notice,
          {"Трябва да сте отговорили на задължителния", "брой въпроси от теста. В случая те са "}},
-        {26, MessageStyle::Question,
+        {26,
+         MessageStyle::Question,
          {"В момента работи обучителен режим на теста и е препоръчително",
           "да се запознаете с приложените разяснения чрез бутон ''Обясни''",
           "Действително ли не желаете да се запознаете с обясненията? "}},
-        {54, MessageStyle::Stop,
+        {54,
+         MessageStyle::Stop,
          {"54", "Моля, възстановете оригиналния конфигурационен файл",
           ".CFG и едва след това стартирайте теста"}},
-        {58, MessageStyle::Stop,
+        {58,
+         MessageStyle::Stop,
          {"58", "Моля, актуализирайте инсталацията на конфигурационен файл",
           ".CFG и съответстващият му изпълним файл. Различни версии."}},
     };
@@ -71,11 +85,18 @@ std::optional<Message> CatalogueMessage(MessageCode code, const MessageValues& v
     Message message{code, kTitle, it->lines, it->style};
     // Values follow their fixed text directly, without a separator.
     switch (code) {
-        case 1: message.lines[1] += values.settingsPath; break;
-        case 25: message.lines[1] += std::to_string(values.mandatoryCount); break;
+        case 1:
+            message.lines[1] += values.settingsPath;
+            break;
+        case 25:
+            message.lines[1] += std::to_string(values.mandatoryCount);
+            break;
         case 54:
-        case 58: message.lines[2] = values.testShortName + message.lines[2]; break;
-        default: break;
+        case 58:
+            message.lines[2] = values.testShortName + message.lines[2];
+            break;
+        default:
+            break;
     }
     return message;
 }

@@ -43,7 +43,7 @@ const std::vector<MessageCode>& CatalogueCodes();
 
 // The port through which the engine shows modal boxes.
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     virtual Answer Show(const Message& message) = 0;
     // Closes the box that is open now, as if No had been pressed. The clock
@@ -56,7 +56,7 @@ public:
 // "open", standing in for the clock ticks a real box lets through; a box
 // closed by `CloseOpen` answers No whatever the script says.
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     Answer Show(const Message& message) override;
     void CloseOpen() override;
     void Script(std::initializer_list<Answer> answers);
@@ -66,7 +66,7 @@ public:
     int closedByProgram = 0;  // boxes closed through CloseOpen
     std::vector<MessageCode> ShownCodes() const;
 
-private:
+  private:
     int open_ = 0;
     bool closeRequested_ = false;
 };

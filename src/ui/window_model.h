@@ -12,7 +12,6 @@
 
 namespace umnikon {
 
-
 // Stand-ins for the system colours of the design; the view maps them to the
 // palette of the platform.
 constexpr Colour kSystemButtonFace = -2;
@@ -72,7 +71,7 @@ struct Control {
     bool readOnly = false;
     bool centred = false;
     bool verticalScrollBar = false;
-    int maxLength = 0;  // 0: no limit
+    int maxLength = 0;   // 0: no limit
     bool border = true;  // labels: the single-line border of the time text
     bool autoSize = false;
 
@@ -142,14 +141,15 @@ struct FullSizeWindow {
     PictureRef picture;
     double pictureWidth = 0;   // twips: the picture area, as large as the picture
     double pictureHeight = 0;  // twips
-    double width = 0;   // twips: the whole window, frame included
-    double height = 0;  // twips
+    double width = 0;          // twips: the whole window, frame included
+    double height = 0;         // twips
 };
 
 // A request to the view for drawing that is not a control property.
 struct PenaltySpots {
     std::uint32_t generation = 0;  // grows each time a flood of spots is drawn
-    std::vector<std::array<double, 3>> spots;  // x, y (fractions of the client size), palette colour
+    std::vector<std::array<double, 3>>
+        spots;  // x, y (fractions of the client size), palette colour
     int penWidth = 15;
 };
 

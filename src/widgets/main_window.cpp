@@ -1,12 +1,12 @@
 #include "widgets/main_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,18 +23,27 @@ namespace umnikon {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Text boxes show CR LF line ends as plain line breaks.
-QString DisplayText(const std::string& s) { return Q(s).replace("\r\n", "\n"); }
+QString DisplayText(const std::string& s) {
+    return Q(s).replace("\r\n", "\n");
+}
 
 Qt::CursorShape CursorOf(Pointer p) {
     switch (p) {
-        case Pointer::ArrowQuestion: return Qt::WhatsThisCursor;
-        case Pointer::NoDrop: return Qt::ForbiddenCursor;
-        case Pointer::SizeAll: return Qt::SizeAllCursor;
-        case Pointer::SizeWE: return Qt::SizeHorCursor;
-        case Pointer::Arrow: break;
+        case Pointer::ArrowQuestion:
+            return Qt::WhatsThisCursor;
+        case Pointer::NoDrop:
+            return Qt::ForbiddenCursor;
+        case Pointer::SizeAll:
+            return Qt::SizeAllCursor;
+        case Pointer::SizeWE:
+            return Qt::SizeHorCursor;
+        case Pointer::Arrow:
+            break;
     }
     return Qt::ArrowCursor;
 }
@@ -78,7 +87,8 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
         // A tick already due when a reveal stopped the clock is not delivered.
         if (engine_.model().Timer1.enabled) Dispatch([this] { engine_.Timer1_Timer(); });
     });
-    connect(&timer2_, &QTimer::timeout, this, [this] { Dispatch([this] { engine_.Timer2_Timer(); }); });
+    connect(&timer2_, &QTimer::timeout, this,
+            [this] { Dispatch([this] { engine_.Timer2_Timer(); }); });
     // A flood of penalty spots stays on the surface for a moment only, long
     // enough to be seen.
     spotsTimer_.setSingleShot(true);
@@ -91,7 +101,9 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     SyncFromModel();
 }
 
-int MainWindow::Px(double twips) const { return TwipsToPixels(twips, dpi_); }
+int MainWindow::Px(double twips) const {
+    return TwipsToPixels(twips, dpi_);
+}
 
 QWidget* MainWindow::Widget(const Control& control) const {
     auto it = widgets_.find(&control);
@@ -116,8 +128,9 @@ void MainWindow::BuildMenus() {
         return action;
     };
     // Ctrl+Q reaches "Изход" from the keyboard; the caption stays as it is.
-    add(nullptr, m.mnuKrajtest, [this] { engine_.mnuKrajtest_Click(); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    add(nullptr, m.mnuKrajtest, [this] {
+        engine_.mnuKrajtest_Click();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     add(nullptr, m.mnu_cwiat_fint, [this] { engine_.mnu_cwiat_fint_Click(); });
     helpMenu_ = menuBar()->addMenu(Q(m.mnu_help.caption));
     helpMenu_->setObjectName("mnu_help");
@@ -241,12 +254,14 @@ void MainWindow::SyncControl(const Control& c, QWidget* w) {
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::ButtonText, fore);
     w->setPalette(palette);
-    if (c.kind != ControlKind::Shape && c.kind != ControlKind::PictureBox) w->setFont(FontOf(c.font));
+    if (c.kind != ControlKind::Shape && c.kind != ControlKind::PictureBox)
+        w->setFont(FontOf(c.font));
 
     switch (c.kind) {
         case ControlKind::TextBox:
             if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-                if (box->toPlainText() != DisplayText(c.text)) box->setPlainText(DisplayText(c.text));
+                if (box->toPlainText() != DisplayText(c.text))
+                    box->setPlainText(DisplayText(c.text));
             } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
                 if (line->text() != Q(c.text)) line->setText(Q(c.text));
                 line->setReadOnly(c.readOnly);
@@ -342,11 +357,17 @@ void MainWindow::SyncFromModel() {
 
     if (m.Timer1.enabled != timer1_.isActive() || timer1_.interval() != m.Timer1.interval) {
         timer1_.setInterval(m.Timer1.interval);
-        if (m.Timer1.enabled) timer1_.start(); else timer1_.stop();
+        if (m.Timer1.enabled)
+            timer1_.start();
+        else
+            timer1_.stop();
     }
     if (m.Timer2.enabled != timer2_.isActive() || timer2_.interval() != m.Timer2.interval) {
         timer2_.setInterval(m.Timer2.interval);
-        if (m.Timer2.enabled) timer2_.start(); else timer2_.stop();
+        if (m.Timer2.enabled)
+            timer2_.start();
+        else
+            timer2_.stop();
     }
     syncing_ = false;
 
@@ -409,9 +430,9 @@ void MainWindow::BuildTabOrder() {
     Widget(m.Text_Dru[4])->setFocusPolicy(Qt::NoFocus);
     std::vector<QWidget*> chain;
     for (int n = 1; n <= 6; ++n) chain.push_back(Widget(m.Otgowor[n]));
-    for (const Control* c : {&m.Text_otg[7], &m.cmdTest[3], &m.cmdTest[4], &m.cmdTest[2],
-                             &m.cmdTest[1], &m.cmdTest[5], &m.Text_Dru[0], &m.klas[0], &m.klas[1],
-                             &m.cmdTest[0]}) {
+    for (const Control* c :
+         {&m.Text_otg[7], &m.cmdTest[3], &m.cmdTest[4], &m.cmdTest[2], &m.cmdTest[1], &m.cmdTest[5],
+          &m.Text_Dru[0], &m.klas[0], &m.klas[1], &m.cmdTest[0]}) {
         chain.push_back(Widget(*c));
     }
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
@@ -422,7 +443,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    if (widget == nullptr || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
     // Ctrl+Q also works when no window is active (the menu shortcut needs one).
     const auto* pressed = static_cast<QKeyEvent*>(event);
     if (pressed->key() == Qt::Key_Q && pressed->modifiers() == Qt::ControlModifier) {

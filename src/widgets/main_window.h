@@ -19,7 +19,7 @@ class QButtonGroup;
 namespace umnikon {
 
 class MainWindow : public QMainWindow {
-public:
+  public:
     explicit MainWindow(Test_Nach& engine, QWidget* parent = nullptr);
 
     // Brings every widget in line with the window model.
@@ -33,11 +33,11 @@ public:
     QAction* Action(const MenuItem& item) const;
     QMenu* HelpMenu() const { return helpMenu_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void BuildMenus();
     void BuildTabOrder();
@@ -59,7 +59,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     QTimer timer1_;
     QTimer timer2_;
-    QTimer spotsTimer_;           // clears a flood of penalty spots shortly after it is painted
+    QTimer spotsTimer_;            // clears a flood of penalty spots shortly after it is painted
     std::uint32_t spotsSeen_ = 0;  // the generation of the last flood painted
     std::uint32_t popupsSeen_ = 0;
     bool syncing_ = false;

@@ -47,7 +47,8 @@ const QPixmap* PictureCache::Get(const PictureRef& ref) {
         const Picture* picture = content_.PictureAt(static_cast<PictureStore>(ref.store), ref.slot);
         QPixmap pixmap;
         if (picture != nullptr) {
-            pixmap.loadFromData(picture->encoded.data(), static_cast<uint>(picture->encoded.size()));
+            pixmap.loadFromData(picture->encoded.data(),
+                                static_cast<uint>(picture->encoded.size()));
         }
         it = pixmaps_.emplace(key, pixmap).first;
     }

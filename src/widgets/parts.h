@@ -13,14 +13,14 @@
 namespace umnikon {
 
 class ShapeWidget : public QWidget {
-public:
+  public:
     explicit ShapeWidget(QWidget* parent);
     void SetLook(Colour fill, BorderStyle border, int borderWidth);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Colour fill_ = 0;
     BorderStyle border_ = BorderStyle::None;
     int borderWidth_ = 0;
@@ -28,11 +28,11 @@ private:
 
 // Decodes content pictures once and keeps them.
 class PictureCache {
-public:
+  public:
     explicit PictureCache(const TestContent& content) : content_(content) {}
     const QPixmap* Get(const PictureRef& ref);
 
-private:
+  private:
     const TestContent& content_;
     std::map<std::pair<int, int>, QPixmap> pixmaps_;
 };
@@ -40,16 +40,16 @@ private:
 // Paints a picture canvas: its background picture at the top-left corner and
 // the rectangles copied onto it, unscaled.
 class PictureWidget : public QWidget {
-public:
+  public:
     PictureWidget(QWidget* parent, PictureCache& cache, double dpi);
     void SetCanvas(const PictureCanvas& canvas);
     std::function<void()> clicked;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     PictureCache& cache_;
     double dpi_;
     PictureCanvas canvas_;
@@ -58,15 +58,15 @@ private:
 // The full-size picture window: the whole picture at its own size, with scroll bars only when
 // the screen is too small for it. Closing it by its frame is reported through `closed`.
 class FullSizePictureWindow : public QWidget {
-public:
+  public:
     FullSizePictureWindow(QWidget* owner, PictureCache& cache, double dpi);
     void Sync(const FullSizeWindow& model);
     std::function<void()> closed;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     PictureCache& cache_;
     double dpi_;
     PictureWidget* picture_ = nullptr;
@@ -76,18 +76,21 @@ private:
 // The client area of the main window: paints its background and the penalty
 // spots, and reports right clicks that hit no control.
 class Surface : public QWidget {
-public:
+  public:
     explicit Surface(QWidget* parent) : QWidget(parent) {}
-    void SetSpots(const PenaltySpots& spots) { spots_ = spots; update(); }
+    void SetSpots(const PenaltySpots& spots) {
+        spots_ = spots;
+        update();
+    }
     std::function<void()> rightClicked;
     std::function<void()> resized;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     PenaltySpots spots_;
 };
 

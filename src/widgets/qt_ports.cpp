@@ -1,12 +1,12 @@
 #include "widgets/qt_ports.h"
 
-#include "widgets/cwiat_dialog.h"
-
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include "widgets/cwiat_dialog.h"
 
 namespace umnikon {
 
@@ -75,6 +75,8 @@ void ProgramPorts::SetParent(QWidget* window) {
     appearanceDialog.SetParent(window);
 }
 
-bool QtAppearanceDialog::Run(AppearanceList& list) { return CwiatDialog::Run(parent_, list); }
+bool QtAppearanceDialog::Run(AppearanceList& list) {
+    return CwiatDialog::Run(parent_, list);
+}
 
 }  // namespace umnikon

@@ -33,12 +33,12 @@ class QtFontSource : public FontSource {
 
 // Opens the appearance dialog over the main window.
 class QtAppearanceDialog : public AppearanceDialogPort {
-public:
+  public:
     explicit QtAppearanceDialog(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     bool Run(AppearanceList& list) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

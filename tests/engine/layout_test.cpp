@@ -68,7 +68,8 @@ TEST(Layout, InformationBoxTakesTheFreeOptionRows) {
         int options;
         double top;
         double height;
-    } cases[] = {{2, 3400, 2300}, {3, 3400, 2300}, {4, 3400, 2300}, {5, 4050, 2300}, {6, 4800, 1700}};
+    } cases[] = {
+        {2, 3400, 2300}, {3, 3400, 2300}, {4, 3400, 2300}, {5, 4050, 2300}, {6, 4800, 1700}};
     for (const auto& c : cases) {
         Harness h(MakeContent(20, c.options));
         auto& e = h.Start();

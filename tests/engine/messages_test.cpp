@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/messages.h"
+
+#include <gtest/gtest.h>
 
 namespace umnikon {
 namespace {

@@ -46,7 +46,8 @@ TEST(Startup, LimitSecondsFromTheTwoLimits) {
     struct Case {
         double question, test;
         int seconds;
-    } cases[] = {{2, 0, 120}, {2, 45, 2700}, {0, 0, 1}, {0, 20, 1200}, {-3, 0, 1}, {30000, 0, 32767}};
+    } cases[] = {{2, 0, 120},   {2, 45, 2700}, {0, 0, 1},
+                 {0, 20, 1200}, {-3, 0, 1},    {30000, 0, 32767}};
     for (const auto& c : cases) {
         Harness h;
         auto& e = h.Start({{34, c.question}, {35, c.test}});
@@ -131,8 +132,8 @@ TEST(Startup, AppearanceAfterStartUp) {
     EXPECT_TRUE(m.Text_otg[7].font.italic);
     for (const auto& b : m.cmdTest) EXPECT_EQ(b.backColor, Rgb(65, 128, 0));
     const AppearanceList expected = {
-        "Times New Roman", "", "12", "65", "65", "0", "0", "1984018", "18", "70", "30",
-        "13553353", "201", "206", "206", "32833", "65", "128", "0"};
+        "Times New Roman", "",    "12",  "65",  "65",    "0",  "0",   "1984018", "18", "70", "30",
+        "13553353",        "201", "206", "206", "32833", "65", "128", "0"};
     ASSERT_GE(e.appearance().size(), 19u);
     EXPECT_EQ(AppearanceList(e.appearance().begin(), e.appearance().begin() + 19), expected);
     // 25 display fonts: the first 18 are skipped, then 18 empty rows follow.

@@ -1,3 +1,5 @@
+#include "widgets/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,7 +12,6 @@
 
 #include "qt_app.h"
 #include "support/harness.h"
-#include "widgets/main_window.h"
 #include "widgets/twips.h"
 
 namespace umnikon {
@@ -44,7 +45,8 @@ TEST(MainWindowView, WidgetsFollowTheModel) {
     EXPECT_TRUE(Find<QPlainTextEdit>(w, "Text_otg_3")->isVisible());
     EXPECT_FALSE(Find<QPlainTextEdit>(w, "Text_otg_4")->isVisible());
     EXPECT_FALSE(Find<QRadioButton>(w, "Otgowor_4")->isVisible());
-    EXPECT_EQ(Find<QPlainTextEdit>(w, "Text_otg_7")->toPlainText(), " Инструкция 1\nИнструкция 2\n");
+    EXPECT_EQ(Find<QPlainTextEdit>(w, "Text_otg_7")->toPlainText(),
+              " Инструкция 1\nИнструкция 2\n");
     EXPECT_EQ(Find<QComboBox>(w, "klas_1")->count(), 24);
     EXPECT_EQ(Find<QLineEdit>(w, "Text_Dru_0")->maxLength(), 40);
 
@@ -91,8 +93,8 @@ TEST(MainWindowView, EventsReachTheEngine) {
     // Resizing the window moves the controls proportionally.
     w.resize(w.width() * 2, w.height());
     QTest::qWait(10);
-    EXPECT_NEAR(e.model().cmdTest[1].geometry.left, 10000.0 * w.centralWidget()->width() /
-                                                        TwipsToPixels(11880, w.dpi()), 40);
+    EXPECT_NEAR(e.model().cmdTest[1].geometry.left,
+                10000.0 * w.centralWidget()->width() / TwipsToPixels(11880, w.dpi()), 40);
     // The frame's close button asks like "Изход".
     h.prompter.Script({Answer::Yes});
     w.close();

@@ -35,7 +35,8 @@ TEST(MessageBoxes, QuestionBoxDefaultsToNoAndEnterAnswersNo) {
     const Answer yes =
         ShowAndAct(2, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     EXPECT_EQ(yes, Answer::Yes);
-    const Answer escape = ShowAndAct(18, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    const Answer escape =
+        ShowAndAct(18, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(escape, Answer::No);
 }
 

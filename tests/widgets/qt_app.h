@@ -5,6 +5,8 @@
 
 namespace umnikon::testing {
 
-inline QApplication& App() { return *qApp; }
+inline QApplication& App() {
+    return *qApp;
+}
 
 }  // namespace umnikon::testing

@@ -80,7 +80,8 @@ TEST(RunThroughTheWindow, KeyboardAlone) {
     for (int position = 1; position <= 5; ++position) {
         QTest::keyClick(&w, static_cast<Qt::Key>(Qt::Key_0 + position % 4 + 1));
         EXPECT_EQ(e.state().answers[e.state().currentQuestion].answer, position % 4 + 1);
-        EXPECT_TRUE(Find<QRadioButton>(w, QString("Otgowor_%1").arg(position % 4 + 1))->isChecked());
+        EXPECT_TRUE(
+            Find<QRadioButton>(w, QString("Otgowor_%1").arg(position % 4 + 1))->isChecked());
         QTest::keyClick(&w, Qt::Key_PageDown);
     }
     EXPECT_TRUE(e.ended()) << "the early finish at the mandatory position";

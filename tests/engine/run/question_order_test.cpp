@@ -12,8 +12,12 @@ using testing::Harness;
 using testing::MakeContent;
 
 // A value that Draw10 turns into n (1..10), and one that Draw100 turns into n (1..100).
-double Ten(int n) { return (n - 1 + 0.5) / 10.0; }
-double Hundred(int n) { return (n - 1 + 0.5) / 100.0; }
+double Ten(int n) {
+    return (n - 1 + 0.5) / 10.0;
+}
+double Hundred(int n) {
+    return (n - 1 + 0.5) / 100.0;
+}
 
 std::vector<int> Questions(Test_Nach& e) {
     std::vector<int> order;
@@ -25,8 +29,8 @@ TEST(QuestionOrder, AffineOrderWithStepAndOffset) {
     Harness h;
     auto& e = h.Start({{1, 1}});
     e.state().order = {3, 7};
-    EXPECT_EQ(Questions(e), (std::vector<int>{10, 13, 16, 19, 2, 5, 8, 11, 14, 17, 20, 3, 6, 9, 12,
-                                              15, 18, 1, 4, 7}));
+    EXPECT_EQ(Questions(e), (std::vector<int>{10, 13, 16, 19, 2,  5,  8,  11, 14, 17,
+                                              20, 3,  6,  9,  12, 15, 18, 1,  4,  7}));
 }
 
 TEST(QuestionOrder, FixedFirstQuestionWrapsAndWinsOverRandomOrder) {
@@ -51,8 +55,8 @@ TEST(QuestionOrder, DrawsInTheirOrder) {
     auto& e = h.Start({{1, 1}, {2, 1}});
     // Two discarded draws, then options 3, 3 (taken, discarded), 0 (discarded), 1, 4, 2,
     // then the offset (entry 5: 11) and steps 2 (divides 20), 3.
-    h.random.values = {Ten(2), 0.9, 0.9, Hundred(3), Hundred(3), Hundred(5), Hundred(1),
-                       Hundred(4), Hundred(2), Ten(5), Ten(1), Ten(2)};
+    h.random.values = {Ten(2),     0.9,        0.9,        Hundred(3), Hundred(3), Hundred(5),
+                       Hundred(1), Hundred(4), Hundred(2), Ten(5),     Ten(1),     Ten(2)};
     e.GenerateOrders();
     EXPECT_EQ(h.random.randomizeCalls, 1);  // seeded once per generation
     EXPECT_EQ(e.state().OptionOrder, "3142");

@@ -16,7 +16,9 @@ void Register(Test_Nach& e, const std::string& name = "Иван Петров",
     e.cmdTest_Click(0);
 }
 
-const AnswerRecord& Current(Test_Nach& e) { return e.state().answers[e.state().currentQuestion]; }
+const AnswerRecord& Current(Test_Nach& e) {
+    return e.state().answers[e.state().currentQuestion];
+}
 
 TEST(Registration, RefusedUntilEverythingIsFilledThenStarts) {
     Harness h;
@@ -106,18 +108,12 @@ TEST(Presentation, NumberingLabels) {
         int style;
         std::vector<std::string> labels;
     } cases[] = {
-        {0, {"     ", "     ", "     "}},
-        {1, {" -   ", " -   ", " -   "}},
-        {2, {" *   ", " *   ", " *   "}},
-        {3, {" 1.  ", " 2.  ", " 3.  "}},
-        {4, {" 1)  ", " 2)  ", " 3)  "}},
-        {5, {" A.  ", " B.  ", " C.  "}},
-        {6, {" a)  ", " b)  ", " c)  "}},
-        {7, {" А.  ", " Б.  ", " В.  "}},
-        {8, {" а)  ", " б)  ", " в)  "}},
-        {9, {" I.  ", " II. ", " III."}},
-        {10, {" i)  ", " ii) ", " iii)"}},
-        {11, {"     ", "     ", "     "}},
+        {0, {"     ", "     ", "     "}},  {1, {" -   ", " -   ", " -   "}},
+        {2, {" *   ", " *   ", " *   "}},  {3, {" 1.  ", " 2.  ", " 3.  "}},
+        {4, {" 1)  ", " 2)  ", " 3)  "}},  {5, {" A.  ", " B.  ", " C.  "}},
+        {6, {" a)  ", " b)  ", " c)  "}},  {7, {" А.  ", " Б.  ", " В.  "}},
+        {8, {" а)  ", " б)  ", " в)  "}},  {9, {" I.  ", " II. ", " III."}},
+        {10, {" i)  ", " ii) ", " iii)"}}, {11, {"     ", "     ", "     "}},
         {-1, {"     ", "     ", "     "}},
     };
     for (const auto& c : cases) {
@@ -329,8 +325,9 @@ TEST(HelpViews, TextsAndAidFlags) {
     auto content = MakeContent(20, 4);
     content.SetList(ContentList::Distrak, 0, {"Учебник А", "Учебник Б"});
     content.SetList(ContentList::Text_wyp, 1, {"Помощ за въпроса", "Въпрос 1"});
-    content.SetList(ContentList::Distrak, 1,
-                    {"Помощ за отговорите", "Отговор 1.1", "Отговор 1.2", "Отговор 1.3", "Отговор 1.4"});
+    content.SetList(
+        ContentList::Distrak, 1,
+        {"Помощ за отговорите", "Отговор 1.1", "Отговор 1.2", "Отговор 1.3", "Отговор 1.4"});
     Harness h(content);
     auto& e = h.Start({{12, 1}, {3, 1}, {7, 1}});
     e.mnu_Test_Dis_Otgowori0_Click();

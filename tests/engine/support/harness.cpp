@@ -1,12 +1,12 @@
 #include "support/harness.h"
 
-#include "settings/settings_writer.h"
-
 #include <atomic>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <vector>
+
+#include "settings/settings_writer.h"
 
 namespace umnikon::testing {
 

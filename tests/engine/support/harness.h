@@ -14,21 +14,22 @@
 namespace umnikon::testing {
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // A test of `questions` questions with `options` options each. Question n has
 // the text "Въпрос n", option j the text "Отговор n.j", the right option
 // ((n - 1) % options) + 1 and the weight 1.
-TestContent MakeContent(int questions = 20, int options = 4, const std::string& shortName = "QZ_LAND");
+TestContent MakeContent(int questions = 20, int options = 4,
+                        const std::string& shortName = "QZ_LAND");
 
 // Writes a settings file for the test `testName` with the given records
 // (record number -> numeric value); version "1.27".
@@ -54,7 +55,7 @@ struct Harness {
     AppearanceDialogPort* appearanceDialog = nullptr;
     TestContent content;
 
-private:
+  private:
     std::unique_ptr<Test_Nach> engine_;
 };
 
