@@ -17,15 +17,9 @@
 namespace umnikon {
 namespace {
 
+using testing::Find;
 using testing::Harness;
 using testing::MakeContent;
-
-template <typename T>
-T* Find(MainWindow& w, const char* name) {
-    T* widget = w.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 TEST(MainWindowView, WidgetsFollowTheModel) {
     testing::App();

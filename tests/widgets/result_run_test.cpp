@@ -15,14 +15,8 @@
 namespace umnikon {
 namespace {
 
+using testing::Find;
 using testing::Harness;
-
-template <typename T>
-T* Find(MainWindow& w, const QString& name) {
-    T* widget = w.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
 
 void Click(MainWindow& w, const QString& name) {
     auto* button = Find<QAbstractButton>(w, name);

@@ -7,20 +7,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "qt_app.h"
 #include "support/harness.h"
 #include "widgets/main_window.h"
 
 namespace umnikon {
 namespace {
 
+using testing::Find;
 using testing::Harness;
-
-template <typename T>
-T* Find(MainWindow& w, const QString& name) {
-    T* widget = w.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-}
 
 void RegisterThroughTheWindow(MainWindow& w) {
     Find<QLineEdit>(w, "Text_Dru_0")->setText("Мария Иванова");
