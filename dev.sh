@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev libgl1-mesa-dev libtomlplusplus-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang
+          libgtest-dev libgmock-dev clang
           xvfb xauth fonts-dejavu-core fonts-liberation)
 
 install_packages() {
