@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/cp1251.h"
+#include "text/numbers.h"
 
 namespace umnikon {
 
@@ -19,10 +20,10 @@ const std::string& EmptyText() {
     return empty;
 }
 
-// A description row clamped into [low, high]; VB-style rounding of a fractional count.
+// A description row clamped into [low, high]; a fractional count rounds half to even.
 int ClampedCount(double value, int low, int high) {
     const double clamped = std::clamp(value, static_cast<double>(low), static_cast<double>(high));
-    return static_cast<int>(std::nearbyint(clamped));
+    return static_cast<int>(RoundHalfEven(clamped));
 }
 
 }  // namespace

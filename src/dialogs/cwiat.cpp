@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "text/numbers.h"
+
 namespace umnikon {
 
 namespace {
@@ -62,14 +64,6 @@ std::string ColourCodeCaption(ColourNumber c) {
     // A non-negative number shows a blank in its sign position.
     const std::string sign = c < 0 ? "" : " ";
     return kColourCodePrefix + sign + std::to_string(c) + " /H" + hex;
-}
-
-int RoundHalfToEven(double value) {
-    const double floor = std::floor(value);
-    const double rest = value - floor;
-    double result = floor;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(floor, 2.0) != 0.0)) result = floor + 1.0;
-    return static_cast<int>(result);
 }
 
 int InsertSorted(std::vector<std::string>& items, const std::string& name) {
@@ -136,7 +130,7 @@ void Cwiat::List_font1_Click(int index) {
     if (!InRange(index, sizes.items.size())) return;
     sizes.listIndex = index;
     window.Text_Cv[0].font.size = SizeOfRow(sizes.items[static_cast<std::size_t>(index)]);
-    copy[2] = RoundHalfToEven(window.Text_Cv[0].font.size);
+    copy[2] = static_cast<std::int32_t>(RoundHalfEven(window.Text_Cv[0].font.size));
 }
 
 void Cwiat::Option1_Click(int t) {

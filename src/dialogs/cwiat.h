@@ -70,8 +70,6 @@ class Cwiat {
 
 // The colour code caption of `Label_Cv(3)` for colour number c.
 std::string ColourCodeCaption(ColourNumber c);
-// Rounds to the nearest integer, halves to the even neighbour.
-int RoundHalfToEven(double value);
 // Inserts name into a list kept in alphabetical order (ASCII letters compared
 // without case, other bytes in UTF-8 order; equal names go after each other).
 // Returns the position of the new entry.

@@ -285,14 +285,6 @@ TEST(Cwiat, ListSelectionsOutsideTheListAreIgnored) {
     EXPECT_EQ(dialog.Window().List_font[1].listIndex, 4);
 }
 
-TEST(RoundHalfToEven, HalvesGoToTheEvenNeighbour) {
-    const struct {
-        double in;
-        int out;
-    } cases[] = {{12.0, 12}, {9.75, 10}, {8.25, 8}, {12.5, 12}, {13.5, 14}, {0.5, 0}, {1.5, 2}};
-    for (const auto& k : cases) EXPECT_EQ(RoundHalfToEven(k.in), k.out) << k.in;
-}
-
 TEST(InsertSorted, LatinLettersIgnoreCaseAndEqualNamesKeepTheirOrder) {
     std::vector<std::string> items;
     for (const char* name : {"courier", "Arial", "Times", "Book", "arial", "Ёлка", "Ария"}) {
