@@ -17,10 +17,15 @@ const std::string& RowZero(const Control& combo) {
 
 }  // namespace
 
-void Test_Nach::WriteReport() {
+ReportOutcome Test_Nach::WriteReport() {
     auto& s = state_;
-    if (s.currentQuestion < 2 || s.Setting(37) < 1) return;
-    ResolveResultFile();
+    // No report before registration, nor when the run ends on its first
+    // question right after the start. A run that merely ends on question 1
+    // later on (shuffled questions, or going back) is not thrown away.
+    if (s.Setting(37) < 1 || s.currentQuestion == 0 ||
+        (s.currentQuestion == 1 && s.maxPosition <= 1)) {
+        return ReportOutcome::None;
+    }
     const std::string sep(1, Separator());
 
     Score(1);
@@ -56,7 +61,44 @@ void Test_Nach::WriteReport() {
                   SignPosition(static_cast<long long>(record.attempts)) + sep + "_" +
                   record.aidFlags + "\r\n";
     }
-    AppendWithRetry(*ports_.prompter, ResultPath(), Utf8ToCp1251(report));
+    const std::string bytes = Utf8ToCp1251(report);
+    // Results not kept (setting 12 = 0): the report replaces the file in the
+    // same step that writes it, so no kill finds the file deleted.
+    const WriteMode mode = s.Setting(12) == 0 ? WriteMode::Replace : WriteMode::Append;
+    const bool written = AppendWithRetry(
+        [this](const Message& m) { return ShowBox(m); }, ResultPath(), bytes, mode,
+        !ports_.fallbackFolder.empty() ? "(При „Не“ резултатът ще бъде записан в резервен файл.)"
+                                       : "");
+    if (written) return ReportOutcome::Written;
+    return SaveReportElsewhere(bytes);
+}
+
+ReportOutcome Test_Nach::SaveReportElsewhere(const std::string& bytes) {
+    std::string reason = "няма друга папка за запис";
+    if (!ports_.fallbackFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(ports_.fallbackFolder, ec);
+        const auto fallback = ports_.fallbackFolder / ResultPath().filename();
+        reason = AppendWhole(fallback, bytes);
+        if (reason.empty()) {
+            Message saved;
+            saved.title = "Умникон";
+            saved.style = MessageStyle::Notice;
+            saved.lines = {"Резултатът не беше записан в папката за резултати.",
+                           "Запазен е в резервния файл:", fallback.string(),
+                           "Съобщете на учителя. Тестът няма да може да бъде стартиран",
+                           "отново, докато учителят не прегледа резултата."};
+            ShowBox(saved);
+            return ReportOutcome::Fallback;
+        }
+    }
+    Message lost;
+    lost.title = "Умникон";
+    lost.style = MessageStyle::Stop;
+    lost.lines = {"Резултатът не можа да бъде записан никъде.", "Причина: " + reason,
+                  "Съобщете веднага на учителя."};
+    ShowBox(lost);
+    return ReportOutcome::Lost;
 }
 
 }  // namespace umnikon

@@ -1,14 +1,15 @@
-// Appending to the result file. A report or start line goes in with one
-// write and is flushed to the disk, so a kill leaves all of it or none; a
-// failed write is cut back, so the file never holds half a report and never
-// loses what it held before.
+// Adding to the result file. Every write builds the file's next state in a
+// companion file (the old bytes, then the new), forces it to the disk and
+// renames it over the result file, so at every moment, even after a kill or a
+// power cut, the result file holds either its old bytes or all of the new:
+// never half a report, and never a line glued to a cut one. The companion
+// file also carries the lock that keeps two writers from losing each other's
+// lines.
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <system_error>
 
-#include "results/disk_sync.h"
+#include "results/atomic_file.h"
 #include "results/result_file.h"
 
 namespace umnikon {
@@ -37,6 +38,12 @@ std::string Reason(int error) {
         case EROFS:
             plain = "дискът е само за четене";
             break;
+        case EWOULDBLOCK:
+            plain = "файлът се записва в момента от друга програма";
+            break;
+        case ENODEV:
+            plain = "на мястото на файла има нещо, което не е обикновен файл";
+            break;
         default:
             break;
     }
@@ -46,51 +53,25 @@ std::string Reason(int error) {
 
 }  // namespace
 
-std::string AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code ec;
-    const bool existed = ReportFileStatus(path) == 0;
-    const bool regular = existed && std::filesystem::is_regular_file(path, ec);
-    std::uintmax_t before = regular ? std::filesystem::file_size(path, ec) : 0;
-    if (ec) before = 0;
-
-    errno = 0;
-    std::FILE* file = std::fopen(path.string().c_str(), "ab");
-    if (file == nullptr) return Reason(errno);
-    // Unbuffered: the whole text goes to the system in one write.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    errno = 0;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int error = errno;
-    if (ok && !SyncToDisk(file)) {
-        ok = false;
-        error = errno;
-    }
-    errno = 0;
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok) return {};
-
-    if (!existed) {
-        std::filesystem::remove(path, ec);
-    } else if (regular) {
-        std::filesystem::resize_file(path, before, ec);
-    }
-    return Reason(error);
+std::string AppendWhole(const std::filesystem::path& path, std::string_view bytes, WriteMode mode) {
+    const int error = ReplaceWithAppended(path, bytes, mode == WriteMode::Replace);
+    return error == 0 ? std::string() : Reason(error);
 }
 
-bool AppendWithRetry(Prompter& prompter, const std::filesystem::path& path,
-                     std::string_view bytes) {
+bool AppendWithRetry(const std::function<Answer(const Message&)>& ask,
+                     const std::filesystem::path& path, std::string_view bytes, WriteMode mode,
+                     const std::string& onNo) {
     for (;;) {
-        const std::string reason = AppendWhole(path, bytes);
+        const std::string reason = AppendWhole(path, bytes, mode);
         if (reason.empty()) return true;
         Message message;
         message.title = "Умникон";
         message.style = MessageStyle::Question;
+        message.defaultYes = true;  // Enter tries again; nothing is given up by accident
         message.lines = {"Резултатът не може да бъде записан във файла:", path.string(),
                          "Причина: " + reason, "Да опитам ли отново?"};
-        if (prompter.Show(message) != Answer::Yes) return false;
+        if (!onNo.empty()) message.lines.push_back(onNo);
+        if (ask(message) != Answer::Yes) return false;
     }
 }
 

@@ -29,9 +29,11 @@ std::string ResultFileNumberText(long long fileNumber) {
 
 std::string CleanResultField(std::string text) {
     // Commas go whatever the separator, so a file keeps its columns when the
-    // teacher switches formats; tabs and line ends would split a line.
+    // teacher switches formats; tabs and line ends would split a line, and no
+    // other control character belongs in a spreadsheet cell either.
     for (char& c : text) {
-        if (c == ',' || c == '\t' || c == '\r' || c == '\n') c = ' ';
+        const auto code = static_cast<unsigned char>(c);
+        if (c == ',' || code < 32 || code == 127) c = ' ';
     }
     if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')) {
         text.insert(0, 1, '\'');
@@ -74,7 +76,6 @@ void Test_Nach::CleanRegistrationFields() {
 
 void Test_Nach::WriteStartLine() {
     if (state_.Setting(37) < 1) return;
-    ResolveResultFile();
     const std::string sep(1, Separator());
     CleanRegistrationFields();
 
@@ -88,7 +89,11 @@ void Test_Nach::WriteStartLine() {
         state_.testShortName + sep + model_.klas[1].rows[0] + sep + model_.klas[0].rows[0] + sep +
         model_.Text_Dru[0].text + sep + " Дата " + sep + date + sep + " Час " + sep + time + sep +
         " Вид пермутация " + sep + state_.OptionOrder + sep + " Допълнителни " + "\r\n";
-    AppendWithRetry(*ports_.prompter, ResultPath(), Utf8ToCp1251(line));
+    // Results not kept (setting 12 = 0): the new line replaces the old file
+    // in one step instead of a delete followed by a write.
+    const WriteMode mode = state_.Setting(12) == 0 ? WriteMode::Replace : WriteMode::Append;
+    AppendWithRetry([this](const Message& m) { return ShowBox(m); }, ResultPath(),
+                    Utf8ToCp1251(line), mode);
 }
 
 }  // namespace umnikon

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,13 +25,23 @@ std::string ResultFileNumberText(long long fileNumber);
 // for a formula gets a leading apostrophe.
 std::string CleanResultField(std::string text);
 
-// Appends `bytes` to the file (creating it) in a single write, flushed to the
-// disk. On failure the file is cut back to its earlier length and the reason
-// is returned; empty on success.
-std::string AppendWhole(const std::filesystem::path& path, std::string_view bytes);
+enum class WriteMode : std::uint8_t {
+    Append,   // the file keeps what it holds and gains the new lines
+    Replace,  // the file holds the new lines alone (results are not kept)
+};
 
-// Appends as AppendWhole; when that fails the user is told why and asked
-// whether to try again. False when the user gave up.
-bool AppendWithRetry(Prompter& prompter, const std::filesystem::path& path, std::string_view bytes);
+// Adds `bytes` to the file (creating it) so that the file holds either all of
+// them or none, whatever happens meanwhile, even a kill; the new state is on
+// the disk when this returns. On failure the file is as it was and the reason
+// is returned, in Bulgarian; empty on success.
+std::string AppendWhole(const std::filesystem::path& path, std::string_view bytes,
+                        WriteMode mode = WriteMode::Append);
+
+// Writes as AppendWhole; when that fails the user is told why and asked,
+// Yes being the default, whether to try again. `onNo`, when not empty, is
+// one more line telling what "No" will do. False when the user gave up.
+bool AppendWithRetry(const std::function<Answer(const Message&)>& ask,
+                     const std::filesystem::path& path, std::string_view bytes, WriteMode mode,
+                     const std::string& onNo = {});
 
 }  // namespace umnikon

@@ -5,7 +5,7 @@
 namespace umnikon {
 
 void Test_Nach::Otgowor_Click(int index) {
-    if (index < 1 || index > state_.optionCount) return;
+    if (index < 1 || index > state_.optionCount || endingTest_) return;
     for (int p = 1; p <= state_.optionCount; ++p) model_.Otgowor[p].selected = p == index;
     auto& record = state_.answers[state_.currentQuestion];
     record.answer = static_cast<std::int16_t>(index);

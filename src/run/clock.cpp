@@ -3,10 +3,11 @@
 // the time text, steps the time bar, applies the penalty hold, offers to move
 // on at the question limit and ends the test at the test limit.
 //
-// Message boxes are modal but do not stop the clock: their event loop keeps
-// delivering ticks, so this handler can run while another handler (or an
-// earlier tick) waits for a box. Hence no move-on prompt opens over another
-// box, and a time-out closes the open box before it ends the test.
+// Message boxes and the appearance dialog are modal but do not stop the
+// clock: their event loop keeps delivering ticks, so this handler can run
+// while another handler (or an earlier tick) waits for a box. Hence no
+// move-on prompt opens over another box, and a time-out closes whatever is
+// open before it ends the test.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ constexpr std::int16_t kMaxQuestionSeconds = 32767;
 void Test_Nach::Timer1_Timer() {
     // A paused clock (picture reveal) counts nothing, even if a tick that was
     // already queued arrives.
-    if (ended_ || !model_.Timer1.enabled) return;
+    if (ended_ || endingTest_ || !model_.Timer1.enabled) return;
     auto& s = state_;
     ++s.limitClock;
     ++s.totalClock;
@@ -41,7 +42,7 @@ void Test_Nach::Timer1_Timer() {
     }
 
     if (s.limitClock > s.limitSeconds && s.Setting(35) > 0) {
-        if (promptOpen()) ports_.prompter->CloseOpen();
+        CloseOpenBoxes();
         EndOfTest();
     }
 }

@@ -36,6 +36,12 @@ void Test_Nach::CloseRestartGuard() {
     guard_ = nullptr;
 }
 
+void Test_Nach::LeaveGuardEmpty() {
+    if (guard_ == nullptr) return;
+    std::fclose(guard_);
+    guard_ = nullptr;
+}
+
 void Test_Nach::DeleteRestartGuard() {
     CloseRestartGuard();
     std::error_code ec;

@@ -1,7 +1,8 @@
-// Leaving the test through "Изход": after the student confirms, the restart
-// guard is removed so the test can be started again at once, and the test
-// ends as every orderly end does. The window frame's close button asks the
-// same question, so an orderly close never leaves an empty guard.
+// Leaving the test through "Изход": after the student confirms, the test ends
+// as every orderly end does, and once its report is safely written the
+// restart guard is removed so the test can be started again at once. The
+// window frame's close button asks the same question, so an orderly close
+// never leaves an empty guard.
 
 #include "run/test_nach.h"
 
@@ -12,12 +13,11 @@ void Test_Nach::mnuKrajtest_Click() {
 }
 
 void Test_Nach::LeaveTest() {
-    if (ended_) return;
+    if (ended_ || endingTest_) return;
     // "No" as well when a time-out ended the test while the box was open:
     // that end keeps its closed guard.
     if (Greska_Otgowor1(2) != "Yes") return;
-    DeleteRestartGuard();
-    EndOfTest();
+    EndOfTest(/*leaving=*/true);
 }
 
 void Test_Nach::Form_Close() {

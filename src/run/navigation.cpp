@@ -8,6 +8,7 @@
 namespace umnikon {
 
 void Test_Nach::cmdTest_Click(int index) {
+    if (endingTest_) return;  // the end has begun: nothing more to do
     switch (index) {
         case 0:
             if (state_.currentQuestion == 0) {
@@ -81,9 +82,25 @@ void Test_Nach::GoBack() {
     if (s.Setting(34) > 0) s.limitClock = 0;
 }
 
-void Test_Nach::EndOfTest() {
-    if (ended_) return;
-    if (state_.Setting(37) > 0) WriteReport();
+void Test_Nach::EndOfTest(bool leaving) {
+    // Time-out, "Изход", the close button and the early finish can meet (a
+    // tick arrives while a box of another end is open): the first end is the
+    // only one, so a run never gets two reports.
+    if (ended_ || endingTest_) return;
+    endingTest_ = true;
+    // Nothing counts any more while the report is being written.
+    model_.Timer1.enabled = false;
+    model_.Timer2.enabled = false;
+    const ReportOutcome report = state_.Setting(37) > 0 ? WriteReport() : ReportOutcome::None;
+    if (report == ReportOutcome::Fallback || report == ReportOutcome::Lost) {
+        // The results folder lacks this report: the next start is refused
+        // until the teacher has seen to it.
+        LeaveGuardEmpty();
+    } else if (leaving) {
+        // Only now, with the report safe on the disk: a kill before this
+        // point leaves the guard that refuses a second start.
+        DeleteRestartGuard();
+    }
     EndProgram();
 }
 

@@ -89,6 +89,9 @@ class AppearanceDialogPort {
   public:
     virtual ~AppearanceDialogPort() = default;
     virtual bool Run(AppearanceList& list) = 0;
+    // Closes the dialog if it is open now, as if cancelled: a time-out must
+    // not wait for it.
+    virtual void CloseOpen() {}
 };
 
 }  // namespace umnikon

@@ -23,12 +23,24 @@ std::string Test_Nach::Greska_Otgowor1(MessageCode code) {
     values.settingsPath = state_.settingsPath.string();
     values.testShortName = state_.testShortName;
     values.mandatoryCount = state_.mandatoryCount;
+    const auto message = CatalogueMessage(code, values);
+    if (!message) return "No";
+    return AnswerText(*message, ShowBox(*message));
+}
+
+Answer Test_Nach::ShowBox(const Message& message) {
     ++promptsOpen_;
-    std::string answer = umnikon::Greska_Otgowor1(*ports_.prompter, code, values);
+    const Answer answer = ports_.prompter->Show(message);
     --promptsOpen_;
     // A time-out while the box was open ended the test: whoever asked must
     // not act on the answer.
-    return ended_ ? "No" : answer;
+    return ended_ ? Answer::No : answer;
+}
+
+void Test_Nach::CloseOpenBoxes() {
+    if (!promptOpen()) return;
+    ports_.prompter->CloseOpen();
+    if (ports_.appearanceDialog != nullptr) ports_.appearanceDialog->CloseOpen();
 }
 
 void Test_Nach::FatalMessage(MessageCode code) {
@@ -37,7 +49,7 @@ void Test_Nach::FatalMessage(MessageCode code) {
 }
 
 void Test_Nach::EndProgram() {
-    CloseRestartGuard();
+    CloseRestartGuard();  // no-op when the guard was already closed or left empty
     model_.Timer1.enabled = false;
     model_.Timer2.enabled = false;
     ended_ = true;

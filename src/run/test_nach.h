@@ -23,6 +23,17 @@ struct EnginePorts {
     FontSource* fonts = nullptr;
     AppearanceDialogPort* appearanceDialog = nullptr;  // may be null: the menu does nothing
     double twipsPerPixel = 15;                         // for the pixel sizes of content pictures
+    // Where a report goes when the results folder cannot take it and the
+    // student gives up retrying (the user's documents); empty: nowhere else.
+    std::filesystem::path fallbackFolder;
+};
+
+// What became of the report at the end of a test.
+enum class ReportOutcome : std::uint8_t {
+    None,      // nothing to write (no results recorded, or the run had not begun)
+    Written,   // in the result file
+    Fallback,  // in the fallback file, the result file being out of reach
+    Lost,      // neither file could take it
 };
 
 // The five-character numbering label of an option place in a numbering style.
@@ -78,6 +89,9 @@ class Test_Nach {
     // box is open; a box the program closed, or any box after which the
     // program has ended, answers "No".
     std::string Greska_Otgowor1(MessageCode code);
+    // Shows any box through the prompter under the same rules.
+    Answer ShowBox(const Message& message);
+    // A message box or the appearance dialog is open now.
     bool promptOpen() const { return promptsOpen_ > 0; }
     // Shows a catalogue message and ends the program, every file closed.
     void FatalMessage(MessageCode code);
@@ -129,7 +143,11 @@ class Test_Nach {
     // Navigation
     void Advance();
     void GoBack();
-    void EndOfTest();
+    // Writes the report and ends the program, once, however many ends meet.
+    // `leaving`: the student chose to leave, and the guard goes once the
+    // report is safe.
+    void EndOfTest(bool leaving = false);
+    bool endingTest() const { return endingTest_; }
 
     // Remove-a-wrong-answer aid
     void RemoveWrongAnswer();
@@ -161,10 +179,17 @@ class Test_Nach {
     void ResolveResultFile();
     void CleanRegistrationFields();
     void WriteStartLine();
-    void WriteReport();
+    ReportOutcome WriteReport();
 
   private:
     void EndProgram();
+    // Closes every open box and the appearance dialog, as if answered No.
+    void CloseOpenBoxes();
+    // The report could not go into the results folder: the fallback file.
+    ReportOutcome SaveReportElsewhere(const std::string& bytes);
+    // Closes the guard without its content, so that the next start is
+    // refused as after a killed run.
+    void LeaveGuardEmpty();
     static std::int16_t LimitSeconds(int minutes);
     // The after-read rules that need the results folder (the repeat interval);
     // false when the program ended.
@@ -179,7 +204,8 @@ class Test_Nach {
     AppearanceList appearance_;
     std::FILE* guard_ = nullptr;
     bool ended_ = false;
-    int promptsOpen_ = 0;  // message boxes open now (the clock runs inside them)
+    bool endingTest_ = false;  // the end of test has begun
+    int promptsOpen_ = 0;      // message boxes open now (the clock runs inside them)
 };
 
 }  // namespace umnikon

@@ -62,8 +62,13 @@ void Test_Nach::ApplyAppearance() {
 }
 
 void Test_Nach::mnu_cwiat_fint_Click() {
-    if (!model_.mnu_cwiat_fint.enabled || ports_.appearanceDialog == nullptr) return;
+    if (!model_.mnu_cwiat_fint.enabled || ports_.appearanceDialog == nullptr || endingTest_) return;
+    // The dialog is a box like the others: the clock runs while it is open,
+    // no move-on prompt opens over it, and a time-out closes it.
+    ++promptsOpen_;
     ports_.appearanceDialog->Run(appearance_);
+    --promptsOpen_;
+    if (ended_) return;
     ApplyAppearance();
 }
 

@@ -143,12 +143,15 @@ std::vector<MessageCode> ScriptedPrompter::ShownCodes() const {
     return codes;
 }
 
+std::string AnswerText(const Message& message, Answer answer) {
+    // Only a Yes on a question box counts; OK on a notice or stop box is "No".
+    return (message.style == MessageStyle::Question && answer == Answer::Yes) ? "Yes" : "No";
+}
+
 std::string Greska_Otgowor1(Prompter& prompter, MessageCode code, const MessageValues& values) {
     auto message = CatalogueMessage(code, values);
     if (!message) return "No";
-    Answer a = prompter.Show(*message);
-    // Only a Yes on a question box counts; OK on a notice or stop box is "No".
-    return (message->style == MessageStyle::Question && a == Answer::Yes) ? "Yes" : "No";
+    return AnswerText(*message, prompter.Show(*message));
 }
 
 }  // namespace umnikon

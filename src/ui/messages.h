@@ -25,6 +25,7 @@ struct Message {
     std::string title;               // always "Умникон"
     std::vector<std::string> lines;  // joined with CR LF
     MessageStyle style = MessageStyle::Notice;
+    bool defaultYes = false;  // a question box whose Enter answers Yes
 
     std::string Text() const;  // the lines joined with CR LF
 };
@@ -70,6 +71,9 @@ class ScriptedPrompter : public Prompter {
     int open_ = 0;
     bool closeRequested_ = false;
 };
+
+// "Yes" for Yes on a question box; "No" for every other way a box was closed.
+std::string AnswerText(const Message& message, Answer answer);
 
 // Shows a catalogue message and returns "Yes" or "No"; every way of closing a
 // box other than Yes gives "No".

@@ -65,9 +65,10 @@ CwiatDialog::CwiatDialog(QWidget* parent) : QDialog(parent) {
     SyncFromModel();
 }
 
-bool CwiatDialog::Run(QWidget* parent, AppearanceList& list) {
+bool CwiatDialog::Run(QWidget* parent, AppearanceList& list, QPointer<QDialog>* open) {
     CwiatDialog dialog(parent);
     dialog.Open(list);
+    if (open != nullptr) *open = &dialog;
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -4,6 +4,7 @@
 // and then shows the model again.
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
 #include "dialogs/appearance_list.h"
@@ -27,8 +28,9 @@ class CwiatDialog : public QDialog {
 
     // Shows the dialog modally on the main window's list. Returns true when the
     // user saved, and list then holds the new rows; false when cancelled or
-    // closed, and list is untouched.
-    static bool Run(QWidget* parent, AppearanceList& list);
+    // closed, and list is untouched. `open`, when given, points at the dialog
+    // while it is shown, so that the program can close it.
+    static bool Run(QWidget* parent, AppearanceList& list, QPointer<QDialog>* open = nullptr);
 
     // Opens the engine on list; "Запис" writes into it, so it must outlive the
     // dialog's session.

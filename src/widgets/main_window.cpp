@@ -84,8 +84,17 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     timer1_.setObjectName("Timer1");
     timer2_.setObjectName("Timer2");
     connect(&timer1_, &QTimer::timeout, this, [this] {
-        // A tick already due when a reveal stopped the clock is not delivered.
-        if (engine_.model().Timer1.enabled) Dispatch([this] { engine_.Timer1_Timer(); });
+        // The tick runs as an event of its own, not inside the timer's
+        // activation: Qt does not fire a timer again while its own slot still
+        // runs, so a box opened by the tick (message 8 and what follows its
+        // Yes) would otherwise stop the clock for as long as it stays open.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                // A tick already due when a reveal stopped the clock is not delivered.
+                if (engine_.model().Timer1.enabled) Dispatch([this] { engine_.Timer1_Timer(); });
+            },
+            Qt::QueuedConnection);
     });
     connect(&timer2_, &QTimer::timeout, this,
             [this] { Dispatch([this] { engine_.Timer2_Timer(); }); });
@@ -198,6 +207,9 @@ void MainWindow::BuildControls() {
         auto* combo = new QComboBox(surface_);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // What the student types is what is recorded: no completion to a row
+        // ("2" must not become "20"); a row is still chosen from the list.
+        combo->setCompleter(nullptr);
         for (const auto& row : m.klas[i].rows) combo->addItem(Q(row));
         combo->setCurrentIndex(-1);
         combo->setEditText(Q(m.klas[i].text));

@@ -5,12 +5,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "widgets/cwiat_dialog.h"
+#include "widgets/main_window.h"
 
 namespace umnikon {
 
 Answer QtPrompter::Show(const Message& message) {
+    if (beforeShow) beforeShow();
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(message.title));
     QStringList lines;
@@ -32,7 +35,7 @@ Answer QtPrompter::Show(const Message& message) {
         case MessageStyle::Question:
             box.setIcon(QMessageBox::NoIcon);
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::No);
+            box.setDefaultButton(message.defaultYes ? QMessageBox::Yes : QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
             yes = box.button(QMessageBox::Yes);
             box.button(QMessageBox::Yes)->setText("Да");
@@ -68,15 +71,35 @@ ProgramPorts::ProgramPorts() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 0.0;
     ports.twipsPerPixel = 1440.0 / (dpi > 0 ? dpi : 96.0);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    if (!documents.isEmpty()) ports.fallbackFolder = PathFromQString(documents) / "Umnikon";
 }
 
-void ProgramPorts::SetParent(QWidget* window) {
+void ProgramPorts::SetParent(MainWindow* window) {
     prompter.SetParent(window);
     appearanceDialog.SetParent(window);
+    auto sync = [window] { window->SyncFromModel(); };
+    prompter.beforeShow = sync;
+    appearanceDialog.beforeShow = sync;
 }
 
 bool QtAppearanceDialog::Run(AppearanceList& list) {
-    return CwiatDialog::Run(parent_, list);
+    if (beforeShow) beforeShow();
+    return CwiatDialog::Run(parent_, list, &open_);
+}
+
+void QtAppearanceDialog::CloseOpen() {
+    if (open_ != nullptr) open_->reject();
+}
+
+std::filesystem::path PathFromQString(const QString& text) {
+#ifdef _WIN32
+    return std::filesystem::path(text.toStdWString());
+#else
+    return std::filesystem::path(text.toStdString());
+#endif
 }
 
 }  // namespace umnikon

@@ -80,6 +80,28 @@ TEST(Startup, EmptySettingsFilePassesAndDisablesTheAppearanceMenu) {
     EXPECT_EQ(e.state().Setting(31), 1);
 }
 
+TEST(Startup, ASettingsFileOfAnotherTestOrVersionEndsWithItsMessageAndNoGuard) {
+    struct Case {
+        const char* test;
+        const char* version;
+        MessageCode code;
+    };
+    // A file that fails both checks shows the later one.
+    const Case cases[] = {{"QZ_OTHER", "1.27", 54},
+                          {"QZ_LAND", "1.26", 58},
+                          {"QZ_LAND", "1.27 ", 58},
+                          {"QZ_OTHER", "2.00", 58}};
+    for (const auto& c : cases) {
+        Harness h;
+        testing::WriteSettings(h.File("QZ_LAND.CFG"), {{37, 1}}, c.test, c.version);
+        auto& e = h.Launch();
+        EXPECT_TRUE(e.ended()) << c.test << " " << c.version;
+        EXPECT_EQ(h.prompter.ShownCodes(), std::vector<MessageCode>{c.code});
+        EXPECT_FALSE(std::filesystem::exists(h.File("QZ_LAND.0AS")));
+        EXPECT_FALSE(e.model().Timer1.enabled);
+    }
+}
+
 TEST(Startup, RestartGuardStates) {
     {  // absent: created, empty while the run goes on
         Harness h;

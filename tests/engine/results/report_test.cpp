@@ -105,19 +105,28 @@ TEST(Report, NoReportWhenTheRunEndsOnQuestion0Or1) {
         e.EndOfTest();
         EXPECT_EQ(ReadBytes(h.File("QZ_LAND00.CSV")), startLine);
     }
-    {
-        // Question 1 on screen at position 3 of a shuffled order: still no report.
-        Harness h;
-        auto& e = h.Start({{37, 1}, {12, 1}, {31, 19}, {7, 1}});
-        Register(e);
-        h.prompter.Script({Answer::Yes, Answer::Yes});
-        e.cmdTest_Click(4);
-        e.cmdTest_Click(4);
-        ASSERT_EQ(e.state().currentQuestion, 1);
-        const std::string startLine = ReadBytes(h.File("QZ_LAND00.CSV"));
-        e.EndOfTest();
-        EXPECT_EQ(ReadBytes(h.File("QZ_LAND00.CSV")), startLine);
-    }
+}
+
+TEST(Report, ARunThatEndsOnQuestion1LaterOnKeepsItsReport) {
+    // Question 1 on screen at position 3 of a sequential order that starts at
+    // 19: the two questions before it are answered and must not be lost.
+    Harness h;
+    auto& e = h.Start({{37, 1}, {12, 1}, {31, 19}, {7, 1}});
+    Register(e);
+    Choose(e, true);
+    e.cmdTest_Click(4);
+    h.prompter.Script({Answer::Yes});  // leave question 20 unanswered (message 18)
+    e.cmdTest_Click(4);
+    ASSERT_EQ(e.state().currentQuestion, 1);
+    ASSERT_EQ(e.state().maxPosition, 3);
+    const std::string startLine = ReadBytes(h.File("QZ_LAND00.CSV"));
+    e.EndOfTest();
+    EXPECT_EQ(ReadBytes(h.File("QZ_LAND00.CSV")),
+              startLine + Lines({"% успеваемост: , 20%,Словесна оценка ,Слаб (2.00), Въпрос , "
+                                 "Отговор , Валидност ,Тежест , Секунди ,Опити, указания",
+                                 "QZ_LAND,10а, 5,Анонимен, 1, 0, 0_ 1, 1, 0, 0,_00000",
+                                 "QZ_LAND,10а, 5,Анонимен, 19, 3, 1_ 3, 1, 0, 1,_00000",
+                                 "QZ_LAND,10а, 5,Анонимен, 20, 0, 0_ 4, 1, 0, 0,_00000"}));
 }
 
 TEST(Report, WeightsAndKeysAreWrittenAsNumbers) {

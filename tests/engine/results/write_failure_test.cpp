@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #ifdef __linux__
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 #include "results/result_file.h"
@@ -80,22 +82,69 @@ TEST(ResultWriteFailure, RetryAfterTheObstacleIsGoneWritesTheStartLine) {
     EXPECT_EQ(run.engine->state().currentQuestion, 1);
 }
 
-TEST(ResultWriteFailure, GivingUpLetsTheRunGoOnAndEndWithoutAReport) {
+TEST(ResultWriteFailure, GivingUpOnTheStartLineLetsTheRunGoOn) {
     BlockedRun run({{37, 1}, {9, 1}, {12, 1}, {32, 5}});
     run.BlockWithAFolder();
     auto& e = *run.engine;
     Register(e);
     ASSERT_EQ(run.prompter.shown.size(), 1u);
+    // Enter tries again: a slip of the finger gives nothing up.
+    EXPECT_TRUE(run.prompter.shown[0].defaultYes);
     EXPECT_FALSE(e.ended());
     EXPECT_EQ(e.state().currentQuestion, 1);
-    for (int p = 1; p <= 5; ++p) {
-        testing::Choose(e, true);
-        e.cmdTest_Click(4);
+}
+
+// The report of a finished run that the results folder refuses, the student
+// answering No to every retry.
+struct RefusedReport {
+    explicit RefusedReport(bool withFallback) {
+        if (withFallback) h.fallbackFolder = spare.path() / "Umnikon";
+        auto& e = h.Start({{37, 1}, {9, 1}, {12, 1}, {32, 5}});
+        Register(e, "Ана");
+        std::filesystem::remove(h.File("QZ_LAND00.CSV"));
+        std::filesystem::create_directory(h.File("QZ_LAND00.CSV"));  // in the file's place
+        for (int p = 1; p <= 5; ++p) {
+            testing::Choose(e, true);
+            e.cmdTest_Click(4);
+        }
     }
-    EXPECT_TRUE(e.ended());
-    ASSERT_EQ(run.prompter.shown.size(), 2u);
-    EXPECT_EQ(run.prompter.shown[1].lines[0], "Резултатът не може да бъде записан във файла:");
-    EXPECT_EQ(ReadBytes(run.File() / "inside.txt"), "x");
+    testing::Harness h;
+    testing::TempFolder spare;
+};
+
+TEST(ResultWriteFailure, GivingUpAtTheEndSavesTheReportInTheFallbackFile) {
+    RefusedReport run(/*withFallback=*/true);
+    ASSERT_TRUE(run.h.engine().ended());
+    const auto& shown = run.h.prompter.shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].lines[0], "Резултатът не може да бъде записан във файла:");
+    EXPECT_TRUE(shown[0].defaultYes);
+    EXPECT_EQ(shown[0].lines.back(), "(При „Не“ резултатът ще бъде записан в резервен файл.)");
+
+    const auto fallback = run.spare.path() / "Umnikon" / "QZ_LAND00.CSV";
+    const std::string report = ReadBytes(fallback);
+    EXPECT_EQ(report.rfind(Utf8ToCp1251("% успеваемост: , 100%,"), 0), 0u) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 6);  // summary and 5 questions
+    EXPECT_EQ(shown[1].style, MessageStyle::Notice);
+    EXPECT_NE(std::find(shown[1].lines.begin(), shown[1].lines.end(), fallback.string()),
+              shown[1].lines.end());
+
+    // The guard stays empty, as after a killed run: the teacher is needed.
+    EXPECT_EQ(ReadBytes(run.h.File("QZ_LAND.0AS")), "");
+    run.h.prompter.shown.clear();
+    EXPECT_TRUE(run.h.Launch().ended());
+    EXPECT_EQ(run.h.prompter.ShownCodes(), std::vector<MessageCode>{10});
+}
+
+TEST(ResultWriteFailure, WithNowhereToSaveTheStudentIsToldAndTheGuardStaysEmpty) {
+    RefusedReport run(/*withFallback=*/false);
+    ASSERT_TRUE(run.h.engine().ended());
+    const auto& shown = run.h.prompter.shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].lines.size(), 4u);  // no promise of a fallback file
+    EXPECT_EQ(shown[1].style, MessageStyle::Stop);
+    EXPECT_EQ(shown[1].lines[0], "Резултатът не можа да бъде записан никъде.");
+    EXPECT_EQ(ReadBytes(run.h.File("QZ_LAND.0AS")), "");
 }
 
 TEST(ResultWriteFailure, AMissingResultsFolderIsNamed) {
@@ -106,11 +155,16 @@ TEST(ResultWriteFailure, AMissingResultsFolderIsNamed) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST(ResultWriteFailure, AFullDiskIsNamed) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    const std::string reason = AppendWhole("/dev/full", std::string(10000, 'x'));
-    EXPECT_NE(reason.find("на диска няма свободно място"), std::string::npos) << reason;
+#ifdef __linux__
+TEST(ResultWriteFailure, SomethingElseThanAFileInItsPlaceIsNeverReplaced) {
+    testing::TempFolder folder;
+    const auto path = folder.path() / "R.CSV";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const std::string reason = AppendWhole(path, "line\r\n");
+    EXPECT_NE(reason.find("не е обикновен файл"), std::string::npos) << reason;
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
+#endif
 
 #ifdef __linux__
 TEST(ResultWriteFailure, AWriteCutShortIsTakenBackWholly) {

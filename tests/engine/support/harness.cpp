@@ -89,6 +89,7 @@ Test_Nach& Harness::Launch() {
     ports.random = &random;
     ports.fonts = &fonts;
     ports.appearanceDialog = appearanceDialog;
+    ports.fallbackFolder = fallbackFolder;
     engine_ = std::make_unique<Test_Nach>(content, folder.path(), ports);
     engine_->Form_Load();
     return *engine_;

@@ -53,6 +53,7 @@ struct Harness {
     ScriptedRandom random;
     FixedFonts fonts;
     AppearanceDialogPort* appearanceDialog = nullptr;
+    std::filesystem::path fallbackFolder;  // where a report goes when the folder refuses it
     TestContent content;
 
   private:

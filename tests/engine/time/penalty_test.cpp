@@ -107,6 +107,22 @@ TEST(PenaltyHold, SpotsFloodTheWindowInTheFirstSecondOnly) {
     EXPECT_EQ(run.e.model().penaltySpots.generation, 2u);
 }
 
+TEST(PenaltyHold, EveryHoldTickStartsTheTimeBarAfreshAfterItsStep) {
+    // A question limit of 1 minute: the bar of 4100 twips runs down 68 a second.
+    TimedRun run({{8, 1}, {36, 30}, {34, 1}, {14, 1}, {3, 1}});
+    Reach(run, 5, 10);
+    auto& b = run.e.state().bars;
+    const auto& remaining = run.e.model().Shape_Lenta[0].geometry;
+    for (int tick = 1; tick <= 3; ++tick) {
+        run.Tick(1);
+        ASSERT_TRUE(Held(run));
+        // The bar was stepped first and then started afresh: one step down on
+        // screen, none counted, so it never runs down during a hold.
+        EXPECT_EQ(b.timeSteps(), 0) << tick;
+        EXPECT_NEAR(remaining.height, 4100 - 68, 0.5) << tick;
+    }
+}
+
 TEST(PenaltyHold, GoingBackDoesNotEndIt) {
     TimedRun run({{8, 1}, {36, 30}, {3, 1}});
     Reach(run, 5, 0);

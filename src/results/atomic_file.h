@@ -1,0 +1,20 @@
+#pragma once
+// Replacing a file by a longer version of itself in one step that a kill or a
+// power cut cannot tear: the next state is written to a companion file, forced
+// to the disk and renamed over the file.
+
+#include <filesystem>
+#include <string_view>
+
+namespace umnikon {
+
+// The companion file that carries the next state of `path` and the writers' lock.
+std::filesystem::path CompanionPath(const std::filesystem::path& path);
+
+// Makes `path` hold its old bytes followed by `bytes` (only `bytes` when
+// `replace`), creating it when it does not exist. Two writers wait for each
+// other a few seconds at most. Returns 0, or the system error code; on an
+// error the file is as it was.
+int ReplaceWithAppended(const std::filesystem::path& path, std::string_view bytes, bool replace);
+
+}  // namespace umnikon
