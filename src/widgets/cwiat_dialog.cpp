@@ -100,6 +100,7 @@ void CwiatDialog::Build() {
     }
 
     client = new QWidget(this);
+    setObjectName("Cwiat");
     client->setObjectName("Cwiat_client");
     client->setFixedSize(Px(w.clientWidth, true), Px(w.clientHeight, false));
 

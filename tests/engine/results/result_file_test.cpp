@@ -122,6 +122,7 @@ TEST(ResultFile, CleaningOfSingleFields) {
         const char* out;
     } cases[] = {{"Иван, Петров", "Иван  Петров"},
                  {"a\tb\r\nc", "a b  c"},
+                 {"Ана\x01\x07\x1b\x1f\x7fИва", "Ана     Ива"},  // no control character survives
                  {"=1+2", "'=1+2"},
                  {"+359", "'+359"},
                  {"-1", "'-1"},
