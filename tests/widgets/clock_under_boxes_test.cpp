@@ -141,6 +141,28 @@ TEST_F(RealWindow, MessageEightLeftOpenStopsNoClockAndTheTestLimitEndsTheRun) {
     EXPECT_EQ(Reports(ResultFile()), 1);
 }
 
+TEST_F(RealWindow, TicksUnderMessageEightOpenNoSecondOne) {
+    Open({{34, 1}, {7, 1}, {3, 1}, {10, 1}});
+    WatchBoxes();
+    Register();
+    // Message 8 comes at 60 s and stays open; the clock runs on past the
+    // next due time of the prompt, and then the student closes the box.
+    bool openAt125 = false;
+    QTimer student;
+    student.setInterval(1);
+    QObject::connect(&student, &QTimer::timeout, [this, &openAt125] {
+        if (engine->state().limitClock < 125 || openAt125 || OpenModal() == nullptr) return;
+        openAt125 = true;
+        OpenModal()->close();
+    });
+    student.start();
+    ASSERT_TRUE(QTest::qWaitFor([&openAt125] { return openAt125; }, kPatienceMs));
+    EXPECT_EQ(seen, QStringList{"message_8"});
+    EXPECT_EQ(timeTextWhenOpened, QStringList{" t: 60/60 s "});
+    EXPECT_FALSE(engine->ended());
+    EXPECT_EQ(engine->state().position, 1) << "No (closing the box) keeps the question";
+}
+
 TEST_F(RealWindow, TheBoxesAfterMessageEightsYesKeepTheClockRunningToo) {
     // Training mode: Yes on message 8 goes on to message 26, left open.
     Open({{34, 1}, {35, 2}, {7, 1}, {6, 1}, {37, 1}, {12, 1}});

@@ -112,13 +112,5 @@ TEST(MoveOnPrompt, NotOpenedOverAnotherBox) {
     EXPECT_EQ(run.h.prompter.ShownCodes(), (Codes{18, 8}));
 }
 
-TEST(MoveOnPrompt, TicksInsideItDoNotOpenASecondOne) {
-    TimedRun run({{34, 1}, {7, 1}, {3, 1}});
-    run.h.prompter.whileOpen = [&run](const Message&) { run.Tick(61); };
-    run.Tick(60);
-    EXPECT_EQ(run.h.prompter.ShownCodes(), Codes{8});
-    EXPECT_EQ(run.e.state().limitClock, 121);
-}
-
 }  // namespace
 }  // namespace umnikon
