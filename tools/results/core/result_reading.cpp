@@ -112,7 +112,9 @@ void SplitGlued(std::string_view text, const TestNames& names, std::uint32_t lin
         items.push_back({parsed, rest, line, cut});
         return;
     }
-    items.push_back({ParsedLine{}, text, line, cut});
+    // Nothing glued: the piece is what it is (a whole line that only lost its
+    // line end reads as that line).
+    items.push_back({ParseLine(text), text, line, cut});
 }
 
 // A start line whose test name is a known name with a few bytes before it
