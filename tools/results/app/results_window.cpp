@@ -53,10 +53,8 @@ QTableView* NewTable(QWidget* parent, const char* name, QAbstractItemModel* mode
 }
 
 QSortFilterProxyModel* Sorted(QAbstractItemModel* model, QObject* parent) {
-    auto* proxy = new QSortFilterProxyModel(parent);
+    auto* proxy = new SortedModel(parent);
     proxy->setSourceModel(model);
-    proxy->setSortRole(kSortRole);
-    proxy->setSortLocaleAware(true);
     return proxy;
 }
 

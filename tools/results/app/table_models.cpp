@@ -38,8 +38,30 @@ QVariant SortValue(const Cell& cell) {
     if (const auto* whole = std::get_if<long long>(&cell)) return QVariant::fromValue(*whole);
     if (const auto* number = std::get_if<double>(&cell)) return *number;
     if (const auto* text = std::get_if<std::string>(&cell)) return ToQString(*text);
-    if (const auto* when = std::get_if<DateTime>(&cell)) return ToQString(IsoText(*when));
+    // Dates sort by their ISO text, which sorts by time; as a number so that
+    // they never mix with texts.
+    if (const auto* when = std::get_if<DateTime>(&cell)) {
+        return static_cast<double>(((((when->year * 13LL + when->month) * 32 + when->day) * 24 +
+                                     when->hour) * 60 + when->minute) * 60 + when->second);
+    }
     return {};
+}
+
+bool SortsBefore(const QVariant& a, const QVariant& b) {
+    if (!a.isValid() || !b.isValid()) return !a.isValid() && b.isValid();
+    const bool aText = a.typeId() == QMetaType::QString;
+    const bool bText = b.typeId() == QMetaType::QString;
+    if (aText != bText) return !aText;
+    if (aText) return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+    return a.toDouble() < b.toDouble();
+}
+
+SortedModel::SortedModel(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(kSortRole);
+}
+
+bool SortedModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    return SortsBefore(left.data(kSortRole), right.data(kSortRole));
 }
 
 void RunTableModel::SetResults(std::shared_ptr<const ClassResults> results) {
@@ -141,10 +163,7 @@ QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int
     return QString::fromUtf8(Heading(static_cast<RunColumn>(section)));
 }
 
-RunFilterModel::RunFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    setSortRole(kSortRole);
-    setSortLocaleAware(true);
-}
+RunFilterModel::RunFilterModel(QObject* parent) : SortedModel(parent) {}
 
 void RunFilterModel::SetSelection(Selection selection) {
     selection_ = std::move(selection);

@@ -18,6 +18,19 @@ inline constexpr int kSortRole = Qt::UserRole + 1;
 QString ToQString(const std::string& text);
 QString DisplayText(const Cell& cell, int decimals = 1);
 QVariant SortValue(const Cell& cell);
+// Empty cells first, then numbers by value, then texts as the reader's
+// language orders them.
+bool SortsBefore(const QVariant& a, const QVariant& b);
+
+// Sorts a table by kSortRole with SortsBefore.
+class SortedModel : public QSortFilterProxyModel {
+    Q_OBJECT
+  public:
+    explicit SortedModel(QObject* parent = nullptr);
+
+  protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+};
 
 class RunTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -37,7 +50,7 @@ class RunTableModel : public QAbstractTableModel {
 };
 
 // Shows the runs of the chosen test and class.
-class RunFilterModel : public QSortFilterProxyModel {
+class RunFilterModel : public SortedModel {
     Q_OBJECT
   public:
     explicit RunFilterModel(QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <variant>
 
@@ -216,8 +217,18 @@ std::string WriteWorkbook(const std::filesystem::path& path, const ClassResults&
                           const std::vector<const Run*>& runs) {
     const ClassStatistics stats = ComputeStatistics(runs);
     const auto temporary = TemporaryBeside(path);
+    // Find out first whether the file can be made at all: the library only
+    // tries at the end, and then prints its own English message.
+    errno = 0;
+    std::FILE* probe = std::fopen(temporary.c_str(), "wb");
+    if (probe == nullptr) return SystemReason(errno);
+    std::fclose(probe);
     lxw_workbook* book = workbook_new(temporary.c_str());
-    if (book == nullptr) return SystemReason(ENOMEM);
+    if (book == nullptr) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return SystemReason(ENOMEM);
+    }
     const Formats formats(book);
     lxw_worksheet* runsSheet = workbook_add_worksheet(book, text::kRunsSheet);
     lxw_worksheet* questionsSheet = workbook_add_worksheet(book, text::kQuestionsSheet);
