@@ -42,3 +42,12 @@ target_link_libraries(results_window_tests PRIVATE umnikon_results_gui GTest::gt
 target_include_directories(results_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/results engine)
 gtest_discover_tests(results_window_tests DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Screenshots of the window; built on request, run under xvfb-run (see the
+# file's head).
+add_executable(results_screenshots EXCLUDE_FROM_ALL
+  ${CMAKE_CURRENT_SOURCE_DIR}/results/class_fixture.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/results/results_screenshots.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/harness.cpp)
+target_link_libraries(results_screenshots PRIVATE umnikon_results_gui Qt6::Test)
+target_include_directories(results_screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/results engine)

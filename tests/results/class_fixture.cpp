@@ -6,9 +6,9 @@
 
 namespace umnikon::testing {
 
-Computer::Computer(int format, int keep) : h(MakeContent(kQuestions, 4)) {
+Computer::Computer(int format, int keep, int questions) : h(MakeContent(questions, 4)) {
     settings_.test = "QZ_LAND";
-    settings_.records = {{37, format}, {12, keep}, {9, 1}, {32, kQuestions},
+    settings_.records = {{37, format}, {12, keep}, {9, 1}, {32, questions},
                          {7, 1},       {20, 1},    {42, 0}};
     settings_.grades = {{30, "Среден (3.00)"},
                         {50, "Добър (4.00)"},
@@ -31,7 +31,7 @@ void Computer::Run(const Student& s) {
     e.model().klas[1].text = s.klass;
     e.cmdTest_Click(0);
     if (e.state().currentQuestion != 1) throw std::logic_error("the run did not start");
-    for (int q = 1; q <= kQuestions && !e.ended(); ++q) {
+    for (int q = 1; q <= e.state().questionCount && !e.ended(); ++q) {
         if (e.state().currentQuestion != q) throw std::logic_error("unexpected question");
         for (int t = 0; t < s.secondsBase + q; ++t) e.Timer1_Timer();
         if (const auto aids = s.aids.find(q); aids != s.aids.end()) {
@@ -47,7 +47,7 @@ void Computer::Run(const Student& s) {
             break;
         }
         const char c = s.answers.at(static_cast<std::size_t>(q - 1));
-        if (c == 'R') e.Otgowor_Click(kKeys[q]);
+        if (c == 'R') e.Otgowor_Click(KeyOf(q));
         if (c >= '1' && c <= '4') e.Otgowor_Click(c - '0');
         e.cmdTest_Click(4);
     }

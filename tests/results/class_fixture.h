@@ -26,15 +26,18 @@ struct Student {
     int leaveAt = 0;  // leaves through "Изход" on this question instead of finishing
 };
 
-// The six questions have 4 options each, the right ones 1, 2, 3, 4, 1, 2 and
-// the weight 1; the mandatory count is 6 and the run ends there.
+// The questions have 4 options each, the right ones 1, 2, 3, 4, 1, 2, ... and
+// the weight 1; the mandatory count is the number of questions, and the run
+// ends there. The class fixture's test has six.
 inline constexpr int kQuestions = 6;
-inline constexpr int kKeys[kQuestions + 1] = {0, 1, 2, 3, 4, 1, 2};
+inline int KeyOf(int question) {
+    return (question - 1) % 4 + 1;
+}
 
 class Computer {
   public:
     // format: setting 37 (1 comma, 3 tab); keep: setting 12.
-    explicit Computer(int format = 1, int keep = 1);
+    explicit Computer(int format = 1, int keep = 1, int questions = kQuestions);
     void Run(const Student& student);
     std::filesystem::path ResultFile() const;
     Harness h;

@@ -95,7 +95,9 @@ TEST_F(ResultsWindowTest, ShowsTheClassOnceTheFilesAreRead) {
                                "83",      "Отличен (6.00)", "6", "6", "5", "27", "1",
                                "намерен 2 пъти"};
     for (int c = 0; c < first.size(); ++c) EXPECT_EQ(Cell(runs, 0, c), first[c]) << c;
-    EXPECT_EQ(Cell(runs, 0, 13), "QZ_LAND00.CSV:1; QZ_LAND00.CSV:2; QZ_LAND00.CSV:1; QZ_LAND00.CSV:2");
+    EXPECT_EQ(Cell(runs, 0, 13),
+              "a/QZ_LAND00.CSV:1; a/QZ_LAND00.CSV:2; a-early/QZ_LAND00.CSV:1; "
+              "a-early/QZ_LAND00.CSV:2");
     EXPECT_EQ(Cell(runs, 12, 3), "Никола Попов");
     EXPECT_EQ(Cell(runs, 12, 5), "");
     EXPECT_EQ(Cell(runs, 12, 12), "без отчет");
@@ -109,8 +111,8 @@ TEST_F(ResultsWindowTest, ShowsTheClassOnceTheFilesAreRead) {
     EXPECT_EQ(Cell(questions, 3, 4), "45,5");
     EXPECT_EQ(Cell(questions, 3, 5), "10,3");
     EXPECT_EQ(Cell(questions, 3, 6), "-0,42");
-    EXPECT_EQ(Cell(questions, 3, 15), "силните грешат повече от слабите");
-    EXPECT_EQ(Cell(questions, 4, 15), "почти никой не го решава");
+    EXPECT_EQ(Cell(questions, 3, 10), "силните грешат повече от слабите");
+    EXPECT_EQ(Cell(questions, 4, 10), "почти никой не го решава");
     EXPECT_TRUE(questions->model()->index(4, 0).data(Qt::BackgroundRole).isValid());
 
     auto* tabs = Find<QTabWidget>("tabs");

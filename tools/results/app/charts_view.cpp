@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QVBoxLayout>
+#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 #include <set>
@@ -27,6 +28,8 @@ QChart* NewChart(const char* title) {
     chart->setTitleFont(font);
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocale(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+    chart->setLocalizeNumbers(true);
     return chart;
 }
 
@@ -36,13 +39,11 @@ void Fill(QChart* chart, const QStringList& categories, const QList<qreal>& valu
     auto* set = new QBarSet(QString::fromUtf8(yName));
     set->append(values);
     set->setColor(kBarColour);
-    set->setLabelColor(wholeNumbers ? Qt::black : Qt::white);
+    set->setLabelColor(Qt::black);
     auto* series = new QBarSeries;
     series->append(set);
     series->setLabelsVisible(true);
-    // Counts above their bars; shares inside theirs, so that 100 % stays in view.
-    series->setLabelsPosition(wholeNumbers ? QAbstractBarSeries::LabelsOutsideEnd
-                                           : QAbstractBarSeries::LabelsInsideEnd);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsPrecision(4);
     chart->addSeries(series);
 
@@ -51,11 +52,15 @@ void Fill(QChart* chart, const QStringList& categories, const QList<qreal>& valu
     x->setTitleText(QString::fromUtf8(xName));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
+    // The axis reaches a little above `top`, so that the label over a full bar
+    // stays in view; its ticks stay at round numbers up to `top`.
     auto* y = new QValueAxis;
-    y->setRange(0, top);
+    y->setRange(0, top * 1.1);
     y->setTitleText(QString::fromUtf8(yName));
-    y->setLabelFormat("%d");
-    y->setTickCount(wholeNumbers && top <= 10 ? static_cast<int>(top) + 1 : 6);
+    y->setLabelFormat("%.0f");
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(wholeNumbers && top <= 10 ? 1 : top / 5);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
 }
@@ -96,8 +101,8 @@ void ChartsView::Show(const ClassStatistics& stats) {
             counts << g.runs;
             most = std::max(most, g.runs);
         }
-        // Room above the highest bar for its label, in whole steps.
-        const int top = most < 10 ? most + 1 : (most / 5 + 2) * 5;
+        // Whole steps: one run each up to ten, else fifths of a round top.
+        const int top = most < 10 ? most : (most / 5 + 1) * 5;
         Fill(grades, names, counts, text::kGrade, text::kRunsAxis, top, true);
     }
     QChart* oldGrades = grades_->chart();

@@ -16,11 +16,13 @@
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
 #include <thread>
 
@@ -49,7 +51,35 @@ QTableView* NewTable(QWidget* parent, const char* name, QAbstractItemModel* mode
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap)));
+    // The order the files give until the teacher picks a column.
+    table->sortByColumn(-1, Qt::AscendingOrder);
     return table;
+}
+
+// Columns as wide as their cells and the longest word of their heading; the
+// heading wraps onto more lines instead of widening a column of numbers.
+void FitColumns(QTableView* table) {
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 14;
+    int lines = 1;
+    for (int c = 0; c < header->count(); ++c) {
+        const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+        int word = 0;
+        for (const QString& part : title.split(' ')) {
+            word = std::max(word, metrics.horizontalAdvance(part));
+        }
+        const int cells = static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c);
+        const int width = std::clamp(std::max(cells, word + margin), 36, 420);
+        table->setColumnWidth(c, width);
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, width - margin, 1000), Qt::TextWordWrap, title);
+        lines = std::max(lines, (needed.height() + metrics.lineSpacing() - 1) /
+                                    metrics.lineSpacing());
+    }
+    header->setFixedHeight(lines * metrics.lineSpacing() + 10);
 }
 
 QSortFilterProxyModel* Sorted(QAbstractItemModel* model, QObject* parent) {
@@ -277,13 +307,15 @@ void ResultsWindow::SelectionChanged() {
     charts_->Show(stats);
     questions_->SetStatistics(std::move(stats.questions));
     for (QTableView* table : {runsTable_, questionsTable_, problemsTable_}) {
-        table->resizeColumnsToContents();
+        FitColumns(table);
         table->horizontalHeader()->setStretchLastSection(true);
     }
     UpdateStatus();
 }
 
 void ResultsWindow::UpdateStatus() {
+    testFilter_->setEnabled(results_ != nullptr);
+    classFilter_->setEnabled(results_ != nullptr);
     if (!results_) {
         status_->clear();
         return;

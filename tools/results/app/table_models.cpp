@@ -119,7 +119,9 @@ QVariant RunTableModel::data(const QModelIndex& index, int role) const {
                 std::string places;
                 for (const auto& place : run.places) {
                     if (!places.empty()) places += "; ";
-                    places += results_->files[place.file].filename().string() + ":" +
+                    // The folder tells the copies apart: their files share a name.
+                    const auto& file = results_->files[place.file];
+                    places += (file.parent_path().filename() / file.filename()).string() + ":" +
                               std::to_string(place.line);
                 }
                 return places;
@@ -206,6 +208,9 @@ QVariant QuestionTableModel::data(const QModelIndex& index, int role) const {
             if (q.hard || q.reversed) return QBrush(kFlaggedQuestion);
             return {};
         case Qt::ToolTipRole:
+            if (column != QuestionColumn::Discrimination && (q.hard || q.reversed)) {
+                return ToQString(FlagsOf(q));
+            }
             if (column == QuestionColumn::Discrimination) {
                 return QString::fromUtf8(text::kDiscriminationTip) + "\n" +
                        QString::fromUtf8(text::kGroupsTip)

@@ -46,15 +46,15 @@ enum class QuestionColumn {
     ShareRight,
     MeanSeconds,
     Discrimination,
+    Key,
+    CommonWrong,
+    CommonWrongCount,
+    Flags,
     RemoveWrong,
     QuestionHelp,
     AnswerHelp,
     Material,
     Explanation,
-    Key,
-    CommonWrong,
-    CommonWrongCount,
-    Flags,
     Count
 };
 const char* Heading(QuestionColumn column);
