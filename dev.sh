@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev qt6-charts-dev libgl1-mesa-dev libtomlplusplus-dev
-          libxlsxwriter-dev python3-openpyxl
+          libxlsxwriter-dev python3-openpyxl qt6-translations-l10n
           libgtest-dev libgmock-dev clang
           xvfb xauth fonts-dejavu-core fonts-liberation)
 

@@ -52,7 +52,8 @@ std::string ResultFile(int computer) {
                      SignPosition(static_cast<long long>(key)) + ", 1," +
                      SignPosition(static_cast<long long>(10 + (s + q) % 40)) + ", 1,_10000\r\n";
         }
-        text += "% успеваемост: ," + SignPosition(static_cast<long long>(right * 100 / kQuestions)) +
+        text += "% успеваемост: ," +
+                SignPosition(static_cast<long long>(right * 100 / kQuestions)) +
                 "%,Словесна оценка ,Добър (4.00), Въпрос , Отговор , Валидност ,Тежест , "
                 "Секунди ,Опити, указания\r\n" +
                 lines;
@@ -105,8 +106,8 @@ int main(int argc, char* argv[]) {
         std::printf("load %d: %.0f ms\n", r + 1, times.back());
     }
     std::sort(times.begin(), times.end());
-    std::printf("median: %.0f ms to load and show %d runs from %d files\n",
-                times[times.size() / 2], kFiles * kRunsPerFile, kFiles);
+    std::printf("median: %.0f ms to load and show %d runs from %d files\n", times[times.size() / 2],
+                kFiles * kRunsPerFile, kFiles);
     std::filesystem::remove_all(folder);
     return 0;
 }

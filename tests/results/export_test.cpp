@@ -157,8 +157,8 @@ TEST_F(ExportTest, TheCommandLineRefusesWhatItCannotDo) {
     const std::string lost = Path("no-such-folder/klas.xlsx");
     const Finished f = RunResults({"--xlsx", lost, "--csv", csv, Path("c")});
     EXPECT_EQ(f.status, 1);
-    EXPECT_EQ(f.err, "грешка: файлът " + lost +
-                         " не може да бъде записан: няма такъв файл или папка\n");
+    EXPECT_EQ(f.err,
+              "грешка: файлът " + lost + " не може да бъде записан: няма такъв файл или папка\n");
     EXPECT_TRUE(std::filesystem::exists(csv));
     EXPECT_FALSE(std::filesystem::exists(root.path() / "no-such-folder"));
 }

@@ -34,13 +34,13 @@ void Shot(const std::string& folder, const std::string& name) {
 void WriteTwoClasses(const std::filesystem::path& root) {
     constexpr int questions = 12;
     // How hard each question is: the chance that an average student misses it.
-    const double hardness[questions + 1] = {0,   0.1, 0.2, 0.35, 0.3, 0.5,  0.25,
+    const double hardness[questions + 1] = {0,   0.1, 0.2, 0.35, 0.3, 0.5, 0.25,
                                             0.6, 0.4, 0.5, 0.93, 0.3, 0.55};
-    const char* names[] = {"Ана",    "Борис",   "Вера",    "Георги", "Деница", "Емил",
-                           "Жана",   "Здравко", "Иван",    "Калина", "Любомир", "Мария",
-                           "Никола", "Оля",     "Петър",   "Радост", "Симеон", "Теодора"};
-    const char* surnames[] = {"Петрова", "Иванов", "Колева", "Стоев",  "Русева", "Тодоров",
-                              "Димова",  "Нинов",  "Маринов", "Янева", "Ганев",  "Илиева",
+    const char* names[] = {"Ана",    "Борис",   "Вера",  "Георги", "Деница",  "Емил",
+                           "Жана",   "Здравко", "Иван",  "Калина", "Любомир", "Мария",
+                           "Никола", "Оля",     "Петър", "Радост", "Симеон",  "Теодора"};
+    const char* surnames[] = {"Петрова", "Иванов",   "Колева",  "Стоев",    "Русева",  "Тодоров",
+                              "Димова",  "Нинов",    "Маринов", "Янева",    "Ганев",   "Илиева",
                               "Попов",   "Стоянова", "Николов", "Василева", "Христов", "Ангелова"};
     std::mt19937 random(2024);
     std::uniform_real_distribution<double> chance(0, 1);
@@ -59,8 +59,8 @@ void WriteTwoClasses(const std::filesystem::path& root) {
             const double ability = chance(random) - 0.5;
             for (int q = 1; q <= questions; ++q) {
                 // Question 9 trips the strong: its wording rewards guessing.
-                const double miss = q == 9 ? hardness[q] + ability * 0.9
-                                           : hardness[q] - ability * 0.9;
+                const double miss =
+                    q == 9 ? hardness[q] + ability * 0.9 : hardness[q] - ability * 0.9;
                 if (chance(random) >= miss) {
                     student.answers += 'R';
                 } else {

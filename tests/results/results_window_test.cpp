@@ -2,6 +2,8 @@
 // the class table with its filters and sorting, the questions, the charts,
 // the problems, dropping folders on it and exporting what is shown.
 
+#include "results_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -24,7 +26,6 @@
 
 #include "charts_view.h"
 #include "class_fixture.h"
-#include "results_window.h"
 #include "table_models.h"
 
 namespace umnikon::results {
@@ -91,9 +92,9 @@ TEST_F(ResultsWindowTest, ShowsTheClassOnceTheFilesAreRead) {
     auto* runs = Find<QTableView>("runsTable");
     ASSERT_EQ(runs->model()->rowCount(), 13);
     EXPECT_EQ(runs->model()->headerData(5, Qt::Horizontal).toString(), "Успеваемост (%)");
-    const QStringList first = {"QZ_LAND", "10а",   "1", "Ана Петрова", "14.05.2024 08:01:00",
-                               "83",      "Отличен (6.00)", "6", "6", "5", "27", "1",
-                               "намерен 2 пъти"};
+    const QStringList first = {
+        "QZ_LAND", "10а", "1",  "Ана Петрова", "14.05.2024 08:01:00", "83", "Отличен (6.00)", "6",
+        "6",       "5",   "27", "1",           "намерен 2 пъти"};
     for (int c = 0; c < first.size(); ++c) EXPECT_EQ(Cell(runs, 0, c), first[c]) << c;
     EXPECT_EQ(Cell(runs, 0, 13),
               "a/QZ_LAND00.CSV:1; a/QZ_LAND00.CSV:2; a-early/QZ_LAND00.CSV:1; "
@@ -210,8 +211,7 @@ TEST_F(ResultsWindowTest, FoldersDroppedOnTheWindowAreAdded) {
     // Text that is not a file is not taken.
     QMimeData words;
     words.setText("10а");
-    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &words, Qt::LeftButton,
-                            Qt::NoModifier);
+    QDragEnterEvent refused(QPoint(50, 50), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
     refused.setAccepted(false);
     QApplication::sendEvent(&window, &refused);
     EXPECT_FALSE(refused.isAccepted());

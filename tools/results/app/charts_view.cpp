@@ -5,8 +5,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QVBoxLayout>
 #include <QLocale>
+#include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <set>

@@ -3,6 +3,9 @@
 // folders given.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <iostream>
 
 #include "command_line.h"
@@ -25,6 +28,13 @@ int main(int argc, char* argv[]) {
     if (line.Exports()) return RunExports(line, std::cout, std::cerr);
 
     QApplication app(argc, argv);
+    // Qt's own boxes and file dialogs in Bulgarian too ("Отказ", "Име на файла").
+    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     QApplication::setApplicationName(text::kProgram);
     QApplication::setApplicationVersion(UMNIKON_VERSION);
     ResultsWindow window;

@@ -76,8 +76,8 @@ void FitColumns(QTableView* table) {
         table->setColumnWidth(c, width);
         const QRect needed =
             metrics.boundingRect(QRect(0, 0, width - margin, 1000), Qt::TextWordWrap, title);
-        lines = std::max(lines, (needed.height() + metrics.lineSpacing() - 1) /
-                                    metrics.lineSpacing());
+        lines =
+            std::max(lines, (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing());
     }
     header->setFixedHeight(lines * metrics.lineSpacing() + 10);
 }
@@ -171,7 +171,12 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 ResultsWindow::~ResultsWindow() {
-    if (worker_ != nullptr) worker_->wait();
+    // Closed while reading: the reading ends first (it only touches this
+    // window's counters), and its result is dropped.
+    if (worker_ != nullptr) {
+        worker_->wait();
+        delete worker_;
+    }
 }
 
 void ResultsWindow::BuildMenus() {

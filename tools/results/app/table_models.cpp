@@ -41,8 +41,11 @@ QVariant SortValue(const Cell& cell) {
     // Dates sort by their ISO text, which sorts by time; as a number so that
     // they never mix with texts.
     if (const auto* when = std::get_if<DateTime>(&cell)) {
-        return static_cast<double>(((((when->year * 13LL + when->month) * 32 + when->day) * 24 +
-                                     when->hour) * 60 + when->minute) * 60 + when->second);
+        return static_cast<double>(
+            ((((when->year * 13LL + when->month) * 32 + when->day) * 24 + when->hour) * 60 +
+             when->minute) *
+                60 +
+            when->second);
     }
     return {};
 }

@@ -97,6 +97,13 @@ bool SameWho(const ParsedLine& a, const ParsedLine& b) {
 void SplitGlued(std::string_view text, const TestNames& names, std::uint32_t line, bool cut,
                 std::vector<Item>& items) {
     static const std::string summary = Utf8ToCp1251("% успеваемост:");
+    // Two lines of the quiz glued together are a few hundred bytes; a longer
+    // line is something else, and searching it could take long.
+    constexpr std::size_t kLongestGlued = 16 * 1024;
+    if (text.size() > kLongestGlued) {
+        items.push_back({ParsedLine{}, text, line, cut});
+        return;
+    }
     for (std::size_t p = text.size(); p-- > 1;) {
         const std::string_view rest = text.substr(p);
         bool candidate = rest.starts_with(summary);
