@@ -217,6 +217,30 @@ TEST_F(ResultsWindowTest, FoldersDroppedOnTheWindowAreAdded) {
     EXPECT_FALSE(refused.isAccepted());
 }
 
+TEST_F(ResultsWindowTest, FilesAddedWhileReadingAreReadRightAfter) {
+    QSignalSpy loaded(&window, &ResultsWindow::Loaded);
+    window.Load({root.path() / "a"});
+    window.Load({root.path() / "c"});
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_FALSE(window.loading());
+    EXPECT_EQ(window.results()->runs.size(), 8u);  // students 1-6, 11 and 12
+
+    // "Изчисти" starts afresh.
+    QAction* clear = nullptr;
+    for (QAction* action : window.menuBar()->actions()[0]->menu()->actions()) {
+        if (action->text() == "&Изчисти") clear = action;
+    }
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    EXPECT_EQ(window.results(), nullptr);
+    EXPECT_EQ(window.findChild<QStackedWidget*>()->currentWidget()->objectName(), "emptyHint");
+    EXPECT_FALSE(Find<QComboBox>("testFilter")->isEnabled());
+    EXPECT_EQ(Find<QTableView>("runsTable")->model()->rowCount(), 0);
+    LoadAndWait({root.path() / "d"});
+    EXPECT_EQ(window.results()->runs.size(), 1u);
+}
+
 TEST_F(ResultsWindowTest, ExportsWriteTheRunsShown) {
     LoadAndWait({root.path()});
     Choose("classFilter", "10а");
