@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
-          qt6-base-dev libgl1-mesa-dev libtomlplusplus-dev
+          qt6-base-dev qt6-charts-dev libgl1-mesa-dev libtomlplusplus-dev
+          libxlsxwriter-dev python3-openpyxl qt6-translations-l10n
           libgtest-dev libgmock-dev clang
           xvfb xauth fonts-dejavu-core fonts-liberation)
 

@@ -1,0 +1,44 @@
+// umnikon-results: the class results of Umnikon tests. With --xlsx or --csv it
+// writes the exports and ends; otherwise it opens the window on the files and
+// folders given.
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <iostream>
+
+#include "command_line.h"
+#include "results_window.h"
+#include "texts.h"
+
+int main(int argc, char* argv[]) {
+    using namespace umnikon::results;
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const CommandLine line = ParseCommandLine(arguments);
+    if (!line.error.empty()) {
+        std::cerr << text::kErrorPrefix << line.error << "\n";
+        return 2;
+    }
+    if (line.help) {
+        std::cout << text::kUsage;
+        return 0;
+    }
+    // The exports need no display.
+    if (line.Exports()) return RunExports(line, std::cout, std::cerr);
+
+    QApplication app(argc, argv);
+    // Qt's own boxes and file dialogs in Bulgarian too ("Отказ", "Име на файла").
+    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
+    QApplication::setApplicationName(text::kProgram);
+    QApplication::setApplicationVersion(UMNIKON_VERSION);
+    ResultsWindow window;
+    window.show();
+    window.Load(line.inputs);
+    return app.exec();
+}

@@ -1,0 +1,30 @@
+#include "system_reason.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace umnikon::results {
+
+std::string SystemReason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return "достъпът е отказан";
+        case ENOENT:
+            return "няма такъв файл или папка";
+        case ENOTDIR:
+            return "част от пътя не е папка";
+        case EISDIR:
+            return "на мястото на файла има папка";
+        case ENOSPC:
+            return "на диска няма свободно място";
+        case EROFS:
+            return "дискът е само за четене";
+        case 0:
+            return "неизвестна грешка";
+        default:
+            return std::strerror(error);
+    }
+}
+
+}  // namespace umnikon::results

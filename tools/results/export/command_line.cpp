@@ -1,0 +1,80 @@
+#include "command_line.h"
+
+#include <thread>
+
+#include "class_results.h"
+#include "export_files.h"
+#include "tables.h"
+#include "texts.h"
+#include "xlsx_export.h"
+
+namespace umnikon::results {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool optionsEnd = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (optionsEnd || a.empty() || a[0] != '-' || a == "-") {
+            line.inputs.emplace_back(a);
+        } else if (a == "--") {
+            optionsEnd = true;
+        } else if (a == "--help" || a == "-h") {
+            line.help = true;
+        } else if (a == "--xlsx" || a == "--csv") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                line.error = Fill(text::kMissingValue, {a});
+                return line;
+            }
+            (a == "--xlsx" ? line.xlsx : line.csv) = arguments[++i];
+        } else if (a.starts_with("--xlsx=") || a.starts_with("--csv=")) {
+            const std::size_t equals = a.find('=');
+            const std::string value = a.substr(equals + 1);
+            if (value.empty()) {
+                line.error = Fill(text::kMissingValue, {a.substr(0, equals)});
+                return line;
+            }
+            (a.starts_with("--xlsx") ? line.xlsx : line.csv) = value;
+        } else {
+            line.error = Fill(text::kUnknownOption, {a});
+            return line;
+        }
+    }
+    if (!line.help && line.Exports() && line.inputs.empty()) line.error = text::kNoInputs;
+    return line;
+}
+
+int RunExports(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const ClassResults results = LoadClassResults(line.inputs, threads);
+    for (const auto& problem : results.problems) {
+        err << problem.file.string();
+        if (problem.line > 0) err << ":" << problem.line;
+        err << ": " << ProblemText(problem.kind);
+        if (!problem.detail.empty()) err << ": " << problem.detail;
+        err << "\n";
+    }
+    out << Fill(text::kSummary,
+                {std::to_string(results.files.size()), std::to_string(results.runs.size()),
+                 std::to_string(results.problems.size())})
+        << "\n";
+    if (results.runs.empty()) {
+        err << text::kErrorPrefix << text::kNothingRead << "\n";
+        return 1;
+    }
+    const auto runs = Select(results);
+    int status = 0;
+    auto report = [&](const std::filesystem::path& path, const std::string& failure) {
+        if (failure.empty()) {
+            out << Fill(text::kWritten, {path.string()}) << "\n";
+        } else {
+            err << text::kErrorPrefix << Fill(text::kCannotWrite, {path.string(), failure}) << "\n";
+            status = 1;
+        }
+    };
+    if (!line.xlsx.empty()) report(line.xlsx, WriteWorkbook(line.xlsx, results, runs));
+    if (!line.csv.empty()) report(line.csv, WriteWhole(line.csv, RunsCsv(results, runs)));
+    return status;
+}
+
+}  // namespace umnikon::results
