@@ -1,19 +1,18 @@
-# Whole-program tests: the quiz program with the embedded sample test runs in
-# child processes (see process/program_process.h), so that restart-guard
-# states can be checked across kills and restarts. Each run gets a fresh
-# temporary results folder through the engine's constructor, as the engine
-# tests do; the program itself gains no option for it.
+# Whole-program tests: the shipped quiz program with the sample test, started
+# as a student starts it, in a real X server (Xvfb) and driven by the keyboard
+# (xdotool); strace kills it at chosen system calls and libfaketime speeds up
+# its clock. Each run gets a private results folder through a mount namespace
+# (see process/shipped_program.h); the program itself gains no option for it.
 
 add_executable(process_tests
-  ${CMAKE_CURRENT_SOURCE_DIR}/process/program_process.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/process/restart_guard_process_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/harness.cpp
-  "${CMAKE_BINARY_DIR}/quizzes/qz_land_bundle.cpp")
-target_link_libraries(process_tests PRIVATE umnikon_widgets GTest::gtest GTest::gtest_main)
+  ${CMAKE_CURRENT_SOURCE_DIR}/process/shipped_program.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/process/shipped_program_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/harness.cpp)
+target_link_libraries(process_tests PRIVATE umnikon_engine GTest::gtest GTest::gtest_main)
 target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} engine)
-add_dependencies(process_tests qz_land_bundle)
-gtest_discover_tests(process_tests DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS process)
+target_compile_definitions(process_tests PRIVATE UMNIKON_SHIPPED_PROGRAM="$<TARGET_FILE:qz_land>")
+add_dependencies(process_tests qz_land)
+gtest_discover_tests(process_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS process)
 
 # Screenshots of the timed parts of the window; built on request, run under xvfb-run
 # (see the file's head).
