@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "content/embedded_bundle.h"
 #include "content/test_content.h"
 #include "run/test_nach.h"
+#include "support/harness.h"
 #include "widgets/main_window.h"
 #include "widgets/qt_ports.h"
 
@@ -76,7 +76,7 @@ int RunProgram(const std::filesystem::path& folder, const ChildScript& script, i
     QTimer robot;
     StartRobot(robot, script, fd, window);
 
-    TestContent content = TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize});
+    TestContent content = ReadBundleFile(UMNIKON_SAMPLE_BUNDLE);
     ProgramPorts program;
     EnginePorts& ports = program.ports;
 

@@ -1,0 +1,63 @@
+// Letters outside ASCII that stand outside strings and comments, found before a TOML parser
+// sees the text.
+
+#include "toml_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace umnikon::tools {
+namespace {
+
+struct Case {
+    const char* name;
+    std::string text;
+    std::vector<OutsideQuotes> expected;
+};
+
+}  // namespace
+
+void PrintTo(const OutsideQuotes& place, std::ostream* out) {
+    *out << place.line << ":" << place.column << " " << place.word;
+}
+
+namespace {
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NonAscii : public testing::TestWithParam<Case> {};
+
+TEST_P(NonAscii, FindsWhatStandsOutsideStrings) {
+    EXPECT_EQ(NonAsciiOutsideStrings(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NonAscii,
+    testing::Values(
+        Case{"bare_key", "title = \"x\"\nзаглавие = \"Земя\"\n", {{2, 1, "заглавие"}}},
+        Case{"indented_dotted_key", "[test]\n  test.автор = \"x\"\n", {{2, 8, "автор"}}},
+        Case{"unquoted_value", "title = Земя и хора\n", {{1, 9, "Земя"}}},
+        Case{"one_per_line", "а = б\n", {{1, 1, "а"}}},
+        Case{"table_header", "[въпрос]\n", {{1, 2, "въпрос"}}},
+        Case{"inside_strings", "a = \"Земя\"\nb = 'Земя'\nc = [\"а\", 'б']\n", {}},
+        Case{"escaped_quote", "a = \"x \\\" Земя\"\n", {}},
+        Case{"comments", "# Земя\na = 1 # Земя\n", {}},
+        Case{"multi_line_strings",
+             "a = \"\"\"\nЗемя\n\"Земя\"\n\"\"\"\nb = '''\nЗемя\n'''\nв = 1\n",
+             {{8, 1, "в"}}},
+        Case{"multi_line_ends_with_extra_quotes",
+             "a = \"\"\"Земя\"\"\"\"\"\nб = 1\n",
+             {{2, 1, "б"}}},
+        Case{"line_ending_backslash", "a = \"\"\"x \\\n  Земя\"\"\"\nб = 1\n", {{3, 1, "б"}}},
+        Case{"open_string_ends_with_its_line", "a = \"Земя\nб = 1\n", {{2, 1, "б"}}},
+        Case{"byte_order_mark", "\xEF\xBB\xBFtitle = \"x\"\n", {}},
+        Case{"quoted_key", "\"заглавие\" = 1\n", {}},
+        Case{"lone_byte", std::string("a = 1\x80\n"), {{1, 5, std::string("1\x80")}}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace umnikon::tools
