@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> file(data, size);
     const PackedBundle found = FindPackedBundle(file);
     if (found.status == PackedStatus::Ok) {
-        Require(found.bundle.data() >= data && found.bundle.data() + found.bundle.size() <= data + size);
-        Require(found.runnerSize + kPackHeaderSize + found.bundle.size() + kPackTrailerSize == size);
+        Require(found.bundle.data() >= data &&
+                found.bundle.data() + found.bundle.size() <= data + size);
+        Require(found.runnerSize + kPackHeaderSize + found.bundle.size() + kPackTrailerSize ==
+                size);
     } else {
         Require(found.bundle.empty());
     }

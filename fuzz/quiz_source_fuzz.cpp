@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Language language : {Language::English, Language::Bulgarian}) {
         std::ostringstream messages;
         Diagnostics diagnostics(messages, language);
-        const auto content = CompileQuizTexts({"fuzz.toml", text}, "/nonexistent",
-                                              {{"defaults.toml", defaults}}, FakePicture,
-                                              diagnostics);
+        const auto content =
+            CompileQuizTexts({"fuzz.toml", text}, "/nonexistent", {{"defaults.toml", defaults}},
+                             FakePicture, diagnostics);
         if (content) {
             Require(!diagnostics.Failed());
             Require(TestContent::FromBundle(content->ToBundle()) == *content);

@@ -11,6 +11,9 @@
 namespace umnikon::tools {
 namespace {
 
+constexpr auto kNonAscii = OutsideQuotes::Kind::NonAscii;
+constexpr auto kTableName = OutsideQuotes::Kind::TableName;
+
 struct Case {
     const char* name;
     std::string text;
@@ -20,7 +23,8 @@ struct Case {
 }  // namespace
 
 void PrintTo(const OutsideQuotes& place, std::ostream* out) {
-    *out << place.line << ":" << place.column << " " << place.word;
+    *out << (place.kind == OutsideQuotes::Kind::TableName ? "table name " : "") << place.line << ":"
+         << place.column << " " << place.word;
 }
 
 namespace {
@@ -38,25 +42,36 @@ TEST_P(NonAscii, FindsWhatStandsOutsideStrings) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, NonAscii,
     testing::Values(
-        Case{"bare_key", "title = \"x\"\nзаглавие = \"Земя\"\n", {{2, 1, "заглавие"}}},
-        Case{"indented_dotted_key", "[test]\n  test.автор = \"x\"\n", {{2, 8, "автор"}}},
-        Case{"unquoted_value", "title = Земя и хора\n", {{1, 9, "Земя"}}},
-        Case{"one_per_line", "а = б\n", {{1, 1, "а"}}},
-        Case{"table_header", "[въпрос]\n", {{1, 2, "въпрос"}}},
+        Case{"bare_key", "title = \"x\"\nзаглавие = \"Земя\"\n", {{kNonAscii, 2, 1, "заглавие"}}},
+        Case{"indented_dotted_key", "[test]\n  test.автор = \"x\"\n", {{kNonAscii, 2, 8, "автор"}}},
+        Case{"unquoted_value", "title = Земя и хора\n", {{kNonAscii, 1, 9, "Земя"}}},
+        Case{"one_per_line", "а = б\n", {{kNonAscii, 1, 1, "а"}}},
+        Case{"table_header", "[въпрос]\n", {{kNonAscii, 1, 2, "въпрос"}}},
         Case{"inside_strings", "a = \"Земя\"\nb = 'Земя'\nc = [\"а\", 'б']\n", {}},
         Case{"escaped_quote", "a = \"x \\\" Земя\"\n", {}},
         Case{"comments", "# Земя\na = 1 # Земя\n", {}},
         Case{"multi_line_strings",
              "a = \"\"\"\nЗемя\n\"Земя\"\n\"\"\"\nb = '''\nЗемя\n'''\nв = 1\n",
-             {{8, 1, "в"}}},
+             {{kNonAscii, 8, 1, "в"}}},
         Case{"multi_line_ends_with_extra_quotes",
              "a = \"\"\"Земя\"\"\"\"\"\nб = 1\n",
-             {{2, 1, "б"}}},
-        Case{"line_ending_backslash", "a = \"\"\"x \\\n  Земя\"\"\"\nб = 1\n", {{3, 1, "б"}}},
-        Case{"open_string_ends_with_its_line", "a = \"Земя\nб = 1\n", {{2, 1, "б"}}},
+             {{kNonAscii, 2, 1, "б"}}},
+        Case{"line_ending_backslash",
+             "a = \"\"\"x \\\n  Земя\"\"\"\nб = 1\n",
+             {{kNonAscii, 3, 1, "б"}}},
+        Case{"open_string_ends_with_its_line", "a = \"Земя\nб = 1\n", {{kNonAscii, 2, 1, "б"}}},
         Case{"byte_order_mark", "\xEF\xBB\xBFtitle = \"x\"\n", {}},
         Case{"quoted_key", "\"заглавие\" = 1\n", {}},
-        Case{"lone_byte", std::string("a = 1\x80\n"), {{1, 5, std::string("1\x80")}}}),
+        Case{"lone_byte", std::string("a = 1\x80\n"), {{kNonAscii, 1, 5, std::string("1\x80")}}},
+        // Headers: the name must start like a key, or toml++ goes on unchecked.
+        Case{"good_headers", "[test]\n  [[question]]\n[ \"a b\".c ]\n[[ x ]]\n", {}},
+        Case{"header_brace", "[test]\n[{test]\n", {{kTableName, 2, 2, "{"}}},
+        Case{"header_at_line_end", "a = 1\n[\n", {{kTableName, 2, 2, ""}}},
+        Case{"header_three_brackets", "[[[question]]]\n", {{kTableName, 1, 3, "["}}},
+        Case{"header_spaced_brackets_left_to_parser", "[ [question]]\n[]\n", {}},
+        Case{"header_equals", "[=]\n", {{kTableName, 1, 2, "="}}},
+        Case{"arrays_are_no_headers", "a = [\n  [1, 2],\n  [{x = 1}],\n]\n[b]\n", {}},
+        Case{"header_in_a_string_is_none", "a = \"\"\"\n[{\n\"\"\"\n", {}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,6 +28,11 @@ bool Ends(char c) {
     }
 }
 
+bool StartsAKey(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '"' || c == '\'';
+}
+
 bool Starts(std::string_view text, std::size_t at, std::string_view what) {
     return text.substr(at, what.size()) == what;
 }
@@ -49,12 +54,26 @@ std::vector<OutsideQuotes> NonAsciiOutsideStrings(std::string_view text) {
     int line = 1;
     std::size_t lineStart = 0;
     int reportedLine = 0;
+    // Arrays and inline tables open in a value; a "[" first on a line outside them is a header.
+    int valueDepth = 0;
+    bool lineHasContent = false;
+    auto report = [&](OutsideQuotes::Kind kind, std::size_t at) {
+        reportedLine = line;
+        std::size_t begin = at;
+        while (begin > lineStart && !Ends(text[begin - 1])) --begin;
+        std::size_t end = at;
+        while (end < text.size() && !Ends(text[end])) ++end;
+        if (end == begin && at < text.size() && text[at] != '\n') end = at + 1;
+        found.push_back({kind, line, ColumnOf(text, lineStart, begin),
+                         std::string(text.substr(begin, end - begin))});
+    };
     std::size_t i = Starts(text, 0, "\xEF\xBB\xBF") ? 3 : 0;  // a byte order mark
     while (i < text.size()) {
         const char c = text[i];
         if (c == '\n') {
             ++line;
             lineStart = i + 1;
+            lineHasContent = false;
             // A one-line string or a comment ends with its line (an open string is the
             // parser's to report).
             if (state != State::MultiBasic && state != State::MultiLiteral) state = State::Normal;
@@ -62,29 +81,44 @@ std::vector<OutsideQuotes> NonAsciiOutsideStrings(std::string_view text) {
             continue;
         }
         switch (state) {
-            case State::Normal:
+            case State::Normal: {
+                const bool first = !lineHasContent;
+                if (c != ' ' && c != '\t' && c != '\r') lineHasContent = true;
                 if (c == '#') {
                     state = State::Comment;
                 } else if (Starts(text, i, "\"\"\"")) {
                     state = State::MultiBasic;
                     i += 2;
-                } else if (Starts(text, i, "'''")) {
+                } else if (Starts(text, i, "\'\'\'")) {
                     state = State::MultiLiteral;
                     i += 2;
                 } else if (c == '"') {
                     state = State::Basic;
                 } else if (c == '\'') {
                     state = State::Literal;
-                } else if (static_cast<unsigned char>(c) >= 0x80 && reportedLine != line) {
-                    reportedLine = line;
-                    std::size_t begin = i;
-                    while (begin > lineStart && !Ends(text[begin - 1])) --begin;
-                    std::size_t end = i;
-                    while (end < text.size() && !Ends(text[end])) ++end;
-                    found.push_back({line, ColumnOf(text, lineStart, begin),
-                                     std::string(text.substr(begin, end - begin))});
+                } else if (static_cast<unsigned char>(c) >= 0x80) {
+                    if (reportedLine != line) report(OutsideQuotes::Kind::NonAscii, i);
+                } else if (c == '[' && first && valueDepth == 0) {
+                    // A header: "[" or "[[", blanks, then the name must start like a key.
+                    std::size_t at = i + 1;
+                    if (at < text.size() && text[at] == '[') ++at;
+                    const std::size_t afterBrackets = at;
+                    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+                    const char next = at < text.size() ? text[at] : '\n';
+                    const bool parserRefuses = next == ']' || (next == '[' && at > afterBrackets &&
+                                                               afterBrackets == i + 1);
+                    if (!StartsAKey(next) && !parserRefuses &&
+                        static_cast<unsigned char>(next) < 0x80 && reportedLine != line) {
+                        report(OutsideQuotes::Kind::TableName, at);
+                    }
+                    i = afterBrackets - 1;
+                } else if (c == '[' || c == '{') {
+                    ++valueDepth;
+                } else if ((c == ']' || c == '}') && valueDepth > 0) {
+                    --valueDepth;
                 }
                 break;
+            }
             case State::Comment:
                 break;
             case State::Basic:

@@ -29,6 +29,11 @@ constexpr Entry kEntries[] = {
      "texts in quotes (title = \"Земята\")",
      "„{1}“ е извън кавички: ключовете се пишат с латински букви, както са в ръководството "
      "(например title), а текстовете – в кавички (title = \"Земята\")"},
+    {Say::TableName,
+     "a section header names its section in Latin letters, digits, _ or - (or in quotes): "
+     "[test], [[question]]",
+     "заглавието на раздел назовава раздела с латински букви, цифри, _ или - (или в кавички): "
+     "[test], [[question]]"},
     {Say::UnknownSection, "unknown section `{1}`", "непознат раздел „{1}“"},
     {Say::UnknownSectionInDefaults, "unknown section `{1}` in a defaults file",
      "непознат раздел „{1}“ във файла с общи раздели"},

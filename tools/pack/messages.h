@@ -25,6 +25,7 @@ enum class Say {
     DefaultsUnreadable,
     TomlSyntax,
     OutsideQuotes,
+    TableName,
     UnknownSection,
     UnknownSectionInDefaults,
     SectionNotTable,

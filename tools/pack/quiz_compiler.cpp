@@ -43,8 +43,12 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
 std::optional<toml::table> ParseSource(const SourceText& source, Diagnostics& diagnostics) {
     const auto outside = tools::NonAsciiOutsideStrings(source.text);
     for (const auto& place : outside) {
-        diagnostics.ErrorAt(source.name, place.line, place.column, Say::OutsideQuotes,
-                            {place.word});
+        if (place.kind == tools::OutsideQuotes::Kind::NonAscii) {
+            diagnostics.ErrorAt(source.name, place.line, place.column, Say::OutsideQuotes,
+                                {place.word});
+        } else {
+            diagnostics.ErrorAt(source.name, place.line, place.column, Say::TableName);
+        }
     }
     if (!outside.empty()) return std::nullopt;
     try {

@@ -26,6 +26,9 @@ constexpr Entry kEntries[] = {
      "going_back) and texts in quotes",
      "„{1}“ е извън кавички: имената на настройките се пишат с латински букви, както са в "
      "ръководството (например going_back), а текстовете – в кавички"},
+    {Say::TableName,
+     "a section header names its section in Latin letters (or in quotes): [settings], [[grade]]",
+     "заглавието на раздел се пише с латински букви (или в кавички): [settings], [[grade]]"},
     {Say::UnknownTopKey, "unknown key \"{1}\" (expected test, version, [settings], [[grade]])",
      "непознат ключ „{1}“ (очакват се test, version, [settings] и [[grade]])"},
     {Say::MustBeText, "{1} must be a text in quotes", "„{1}“ трябва да е текст в кавички"},

@@ -22,6 +22,7 @@ enum class Say {
     CannotRead,
     TomlSyntax,
     OutsideQuotes,
+    TableName,
     UnknownTopKey,
     MustBeText,
     MustBeWhole,

@@ -31,7 +31,13 @@ class Reader {
         }
         const std::string source = std::move(text).str();
         const auto outside = tools::NonAsciiOutsideStrings(source);
-        for (const auto& place : outside) Problem(place.line, Say::OutsideQuotes, {place.word});
+        for (const auto& place : outside) {
+            if (place.kind == tools::OutsideQuotes::Kind::NonAscii) {
+                Problem(place.line, Say::OutsideQuotes, {place.word});
+            } else {
+                Problem(place.line, Say::TableName);
+            }
+        }
         if (!outside.empty()) return std::move(result_);
         toml::table root;
         try {
