@@ -25,7 +25,9 @@ class FirstShow : public QObject {
         if (event->type() == QEvent::Expose || event->type() == QEvent::Paint) {
             std::puts("shown");
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            // exit(), not quit(): since Qt 6 quit() closes the windows first, and the main
+            // window asks "Изход" before it closes.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }

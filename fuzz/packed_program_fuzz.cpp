@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the runner's reading of its own file, as if they were a program file.
 // It must never read outside them nor take them for a good test unless they end in a sound
 // trailer; and the same bytes attached to a runner as a bundle must be found again exactly,
-// while every shorter copy of that program is refused.
+// while a copy of that program cut short is refused.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(packed.status == PackedStatus::Ok && packed.runnerSize == 11);
     Require(std::vector<std::uint8_t>(packed.bundle.begin(), packed.bundle.end()) ==
             std::vector<std::uint8_t>(file.begin(), file.end()));
+    // A copy cut short is never taken for a good program; only when the input is itself a
+    // packed program can losing exactly the outer trailer leave the input's own one at the end.
+    const bool inputIsAProgram = found.status == PackedStatus::Ok;
     for (std::size_t cut = 1; cut <= kPackTrailerSize + 1 && cut <= program.size(); ++cut) {
         const auto shorter = std::span<const std::uint8_t>(program).first(program.size() - cut);
-        Require(FindPackedBundle(shorter).status != PackedStatus::Ok);
+        Require(FindPackedBundle(shorter).status != PackedStatus::Ok ||
+                (inputIsAProgram && cut == kPackTrailerSize));
     }
     return 0;
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr auto kNonAscii = OutsideQuotes::Kind::NonAscii;
 constexpr auto kTableName = OutsideQuotes::Kind::TableName;
+constexpr auto kEscape = OutsideQuotes::Kind::Escape;
 
 struct Case {
     const char* name;
@@ -23,8 +24,10 @@ struct Case {
 }  // namespace
 
 void PrintTo(const OutsideQuotes& place, std::ostream* out) {
-    *out << (place.kind == OutsideQuotes::Kind::TableName ? "table name " : "") << place.line << ":"
-         << place.column << " " << place.word;
+    *out << (place.kind == OutsideQuotes::Kind::TableName ? "table name "
+             : place.kind == OutsideQuotes::Kind::Escape  ? "escape "
+                                                          : "")
+         << place.line << ":" << place.column << " " << place.word;
 }
 
 namespace {
@@ -56,9 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"multi_line_ends_with_extra_quotes",
              "a = \"\"\"Земя\"\"\"\"\"\nб = 1\n",
              {{kNonAscii, 2, 1, "б"}}},
+        // toml++ asks whether the first letter after a line-ending backslash is a blank.
         Case{"line_ending_backslash",
              "a = \"\"\"x \\\n  Земя\"\"\"\nб = 1\n",
-             {{kNonAscii, 3, 1, "б"}}},
+             {{kEscape, 2, 3, "Земя"}, {kNonAscii, 3, 1, "б"}}},
+        Case{"line_ending_backslash_then_latin", "a = \"\"\"x \\\n  y Земя\"\"\"\n", {}},
+        Case{"escaped_letter", "a = \"\"\"x \\ж\"\"\"\n", {{kEscape, 1, 11, "ж"}}},
+        Case{"escaped_backslash_then_letter", "a = \"\"\"x \\\\ж\"\"\"\n", {}},
+        Case{"escaped_quote_does_not_end", "a = \"\"\"x \\\"\"\" Земя\"\"\"\n", {}},
+        Case{"one_line_escape_is_safe", "a = \"x \\ж\"\n", {}},
+        // A quote opens a string only where a value or a key may start.
+        Case{"quote_glued_to_a_value", "d=9\"в\"\n", {{kNonAscii, 1, 5, "в"}}},
+        Case{"quote_after_a_number_point", "d = 1.\"в\"\n", {{kNonAscii, 1, 8, "в"}}},
+        Case{"quote_in_a_dotted_key", "a.\"ключ\" = 1\n", {}},
+        Case{"quotes_in_arrays_and_tables",
+             "a = [\"а\", 'б',\n  \"в\"]\nb = {c = \"г\", \"д\" = 1}\n",
+             {}},
+        Case{"quote_after_a_string", "a = \"x\"\"ж\"\n", {{kNonAscii, 1, 9, "ж"}}},
         Case{"open_string_ends_with_its_line", "a = \"Земя\nб = 1\n", {{kNonAscii, 2, 1, "б"}}},
         Case{"byte_order_mark", "\xEF\xBB\xBFtitle = \"x\"\n", {}},
         Case{"quoted_key", "\"заглавие\" = 1\n", {}},

@@ -34,6 +34,11 @@ constexpr Entry kEntries[] = {
      "[test], [[question]]",
      "заглавието на раздел назовава раздела с латински букви, цифри, _ или - (или в кавички): "
      "[test], [[question]]"},
+    {Say::EscapedLetter,
+     "`{1}` follows a backslash in a \"\"\" text: write the text on one line, or \\\\ for a "
+     "backslash",
+     "„{1}“ следва обратна наклонена черта в текст с \"\"\": пишете текста на един ред или \\\\ "
+     "за обратна наклонена черта"},
     {Say::UnknownSection, "unknown section `{1}`", "непознат раздел „{1}“"},
     {Say::UnknownSectionInDefaults, "unknown section `{1}` in a defaults file",
      "непознат раздел „{1}“ във файла с общи раздели"},

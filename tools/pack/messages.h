@@ -26,6 +26,7 @@ enum class Say {
     TomlSyntax,
     OutsideQuotes,
     TableName,
+    EscapedLetter,
     UnknownSection,
     UnknownSectionInDefaults,
     SectionNotTable,

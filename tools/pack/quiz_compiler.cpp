@@ -43,12 +43,10 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
 std::optional<toml::table> ParseSource(const SourceText& source, Diagnostics& diagnostics) {
     const auto outside = tools::NonAsciiOutsideStrings(source.text);
     for (const auto& place : outside) {
-        if (place.kind == tools::OutsideQuotes::Kind::NonAscii) {
-            diagnostics.ErrorAt(source.name, place.line, place.column, Say::OutsideQuotes,
-                                {place.word});
-        } else {
-            diagnostics.ErrorAt(source.name, place.line, place.column, Say::TableName);
-        }
+        const Say what = place.kind == tools::OutsideQuotes::Kind::NonAscii    ? Say::OutsideQuotes
+                         : place.kind == tools::OutsideQuotes::Kind::TableName ? Say::TableName
+                                                                               : Say::EscapedLetter;
+        diagnostics.ErrorAt(source.name, place.line, place.column, what, {place.word});
     }
     if (!outside.empty()) return std::nullopt;
     try {

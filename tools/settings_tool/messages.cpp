@@ -29,6 +29,8 @@ constexpr Entry kEntries[] = {
     {Say::TableName,
      "a section header names its section in Latin letters (or in quotes): [settings], [[grade]]",
      "заглавието на раздел се пише с латински букви (или в кавички): [settings], [[grade]]"},
+    {Say::EscapedLetter, "\"{1}\" follows a backslash in a \"\"\" text: write the text on one line",
+     "„{1}“ следва обратна наклонена черта в текст с \"\"\": пишете текста на един ред"},
     {Say::UnknownTopKey, "unknown key \"{1}\" (expected test, version, [settings], [[grade]])",
      "непознат ключ „{1}“ (очакват се test, version, [settings] и [[grade]])"},
     {Say::MustBeText, "{1} must be a text in quotes", "„{1}“ трябва да е текст в кавички"},

@@ -23,6 +23,7 @@ enum class Say {
     TomlSyntax,
     OutsideQuotes,
     TableName,
+    EscapedLetter,
     UnknownTopKey,
     MustBeText,
     MustBeWhole,

@@ -32,11 +32,11 @@ class Reader {
         const std::string source = std::move(text).str();
         const auto outside = tools::NonAsciiOutsideStrings(source);
         for (const auto& place : outside) {
-            if (place.kind == tools::OutsideQuotes::Kind::NonAscii) {
-                Problem(place.line, Say::OutsideQuotes, {place.word});
-            } else {
-                Problem(place.line, Say::TableName);
-            }
+            const Say what = place.kind == tools::OutsideQuotes::Kind::NonAscii ? Say::OutsideQuotes
+                             : place.kind == tools::OutsideQuotes::Kind::TableName
+                                 ? Say::TableName
+                                 : Say::EscapedLetter;
+            Problem(place.line, what, {place.word});
         }
         if (!outside.empty()) return std::move(result_);
         toml::table root;
