@@ -22,6 +22,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   list(APPEND warn_inputs ${PROJECT_SOURCE_DIR}/quizzes/qz_land/settings.toml)
   foreach(input ${warn_inputs})
     get_filename_component(case ${input} NAME_WE)
+    if(input MATCHES "quizzes/qz_land/settings.toml$")
+      set(case sample_settings)
+    endif()
     add_test(NAME settings_tool.warns.${case}
       COMMAND ${CMAKE_COMMAND} -DMODE=warn -DTOOL=$<TARGET_FILE:umnikon-settings>
               -DINPUT=${input} -DSAMPLE_PROGRAM=${qz_land_PROGRAM} -DWORK=${work}/warn_${case}
