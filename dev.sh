@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # One entry point for newcomers and CI.
-#   ./dev.sh run   install what is needed, build, and start the quiz on the sample test
-#   ./dev.sh test  install what is needed, build with the sanitizers, and run every test
+#   ./dev.sh run   install what is needed, build, pack the sample test with umnikon-pack and
+#                  start its program
+#   ./dev.sh test  install what is needed, build with the sanitizers, and run every test (the
+#                  Debian package is built and its file list checked among them)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,7 +11,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev qt6-charts-dev libgl1-mesa-dev libtomlplusplus-dev
           libxlsxwriter-dev python3-openpyxl qt6-translations-l10n
           libgtest-dev libgmock-dev clang
-          xvfb xauth fonts-dejavu-core fonts-liberation)
+          xvfb xauth xdotool fonts-dejavu-core fonts-liberation
+          dpkg-dev file)
 
 install_packages() {
     local missing=()
@@ -34,7 +37,7 @@ case "${1:-}" in
         install_packages
         cmake --preset debug
         cmake --build --preset debug
-        tool=build/debug/tools/settings_tool/umnikon-settings
+        tool=build/debug/bin/umnikon-settings
         # The program reads its settings from, and writes its results to, the
         # folder TEST at the root of the file system it is started from.
         folder=$("$tool" results-folder)
@@ -46,7 +49,8 @@ case "${1:-}" in
             "$tool" write quizzes/qz_land/settings.toml "$folder/QZ_LAND.CFG"
             echo "Wrote the sample settings file $folder/QZ_LAND.CFG"
         fi
-        exec build/debug/qz_land
+        # The build packed the sample test with umnikon-pack, as a teacher packs a test.
+        exec build/debug/quizzes/qz_land
         ;;
     *)
         echo "usage: $0 run | test" >&2

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "content/embedded_bundle.h"
+#include "content/packed_program.h"
 #include "run/test_nach.h"
 #include "widgets/main_window.h"
 #include "widgets/qt_ports.h"
@@ -25,7 +25,9 @@ class FirstShow : public QObject {
         if (event->type() == QEvent::Expose || event->type() == QEvent::Paint) {
             std::puts("shown");
             std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            // exit(), not quit(): since Qt 6 quit() closes the windows first, and the main
+            // window asks "Изход" before it closes.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }
@@ -47,8 +49,10 @@ int main(int argc, char** argv) {
     }
     if (argc < 3) return 2;
     ProgramPorts program;
-    Test_Nach engine(TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize}), argv[2],
-                     program.ports);
+    // The test read from the packed sample program, as the program itself reads it.
+    PackedContent packed = LoadPackedContent(std::filesystem::path(UMNIKON_SAMPLE_PROGRAM));
+    if (packed.status != PackedStatus::Ok) return 1;
+    Test_Nach engine(std::move(packed.content), argv[2], program.ports);
     engine.Form_Load();
     if (engine.ended()) return 1;
     MainWindow window(engine);

@@ -1,16 +1,18 @@
 # umnikon_add_quiz(<name> SOURCE <test.toml> [DEFAULTS <files...>])
 #
-# Builds the quiz executable <name> that carries the test compiled from <test.toml>. quizc
-# checks the source and writes ${CMAKE_BINARY_DIR}/quizzes/<name>.bundle and <name>_bundle.cpp;
-# the target <name>_bundle builds just those two. DEFAULTS are the shared defaults files,
-# by default the project's quizzes/shared/defaults.toml and quizzes/shared/reveal_effects.toml.
-# A teacher's own test needs one line:
+# Packs the test <test.toml> into its program with umnikon-pack, exactly as a teacher does, but
+# into fixed paths the build knows in advance:
+#   ${CMAKE_BINARY_DIR}/quizzes/<name>          the test's program (the runner + the test)
+#   ${CMAKE_BINARY_DIR}/quizzes/<name>.bundle   its content bundle, for tests that read it
+# The target <name> makes both; its properties UMNIKON_PROGRAM and UMNIKON_BUNDLE, and the
+# variables <name>_PROGRAM and <name>_BUNDLE in the caller's scope, hold the two paths.
+# DEFAULTS are the shared sections, by default the project's quizzes/shared/defaults.toml and
+# quizzes/shared/reveal_effects.toml. A teacher's own test needs one line:
 #   umnikon_add_quiz(my_test SOURCE path/to/test.toml)
 
 get_filename_component(UMNIKON_PROJECT_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-file(GLOB UMNIKON_APP_SOURCES CONFIGURE_DEPENDS "${UMNIKON_PROJECT_DIR}/src/app/*.cpp")
 
-# The picture files an author keeps next to a test source; any change rebuilds the bundle.
+# The picture files an author keeps next to a test source; any change packs the test again.
 set(UMNIKON_QUIZ_PICTURE_PATTERNS png PNG jpg JPG jpeg JPEG bmp BMP gif GIF)
 
 function(umnikon_add_quiz name)
@@ -42,17 +44,17 @@ function(umnikon_add_quiz name)
   endforeach()
   file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${globs})
 
+  set(program "${CMAKE_BINARY_DIR}/quizzes/${name}")
   set(bundle "${CMAKE_BINARY_DIR}/quizzes/${name}.bundle")
-  set(bundle_cpp "${CMAKE_BINARY_DIR}/quizzes/${name}_bundle.cpp")
   add_custom_command(
-    OUTPUT "${bundle}" "${bundle_cpp}"
-    COMMAND quizc ${defaults_args} --source "${source}" --bundle "${bundle}" --cpp "${bundle_cpp}"
-    DEPENDS "${source}" ${defaults} ${pictures} quizc
-    COMMENT "Compiling the test source of ${name}"
+    OUTPUT "${program}" "${bundle}"
+    COMMAND umnikon-pack --english "${source}" ${defaults_args} --runner $<TARGET_FILE:umnikon>
+      --as "${program}" --bundle "${bundle}"
+    DEPENDS "${source}" ${defaults} ${pictures} umnikon-pack umnikon
+    COMMENT "Packing the test ${name}"
     VERBATIM)
-  add_custom_target(${name}_bundle DEPENDS "${bundle}" "${bundle_cpp}")
-
-  add_executable(${name} ${UMNIKON_APP_SOURCES} "${bundle_cpp}")
-  target_link_libraries(${name} PRIVATE umnikon_widgets)
-  add_dependencies(${name} ${name}_bundle)
+  add_custom_target(${name} ALL DEPENDS "${program}" "${bundle}")
+  set_target_properties(${name} PROPERTIES UMNIKON_PROGRAM "${program}" UMNIKON_BUNDLE "${bundle}")
+  set(${name}_PROGRAM "${program}" PARENT_SCOPE)
+  set(${name}_BUNDLE "${bundle}" PARENT_SCOPE)
 endfunction()

@@ -10,7 +10,7 @@ add_executable(process_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/harness.cpp)
 target_link_libraries(process_tests PRIVATE umnikon_engine GTest::gtest GTest::gtest_main)
 target_include_directories(process_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} engine)
-target_compile_definitions(process_tests PRIVATE UMNIKON_SHIPPED_PROGRAM="$<TARGET_FILE:qz_land>")
+target_compile_definitions(process_tests PRIVATE UMNIKON_SHIPPED_PROGRAM="${qz_land_PROGRAM}")
 add_dependencies(process_tests qz_land)
 gtest_discover_tests(process_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS process)
 
@@ -18,8 +18,8 @@ gtest_discover_tests(process_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS proces
 # (see the file's head).
 add_executable(screenshot_tour EXCLUDE_FROM_ALL
   ${CMAKE_CURRENT_SOURCE_DIR}/process/screenshot_tour.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/harness.cpp
-  "${CMAKE_BINARY_DIR}/quizzes/qz_land_bundle.cpp")
+  ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/harness.cpp)
 target_link_libraries(screenshot_tour PRIVATE umnikon_widgets)
 target_include_directories(screenshot_tour PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} engine)
-add_dependencies(screenshot_tour qz_land_bundle)
+target_compile_definitions(screenshot_tour PRIVATE UMNIKON_SAMPLE_BUNDLE="${qz_land_BUNDLE}")
+add_dependencies(screenshot_tour qz_land)

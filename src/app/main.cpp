@@ -1,11 +1,13 @@
+// The runner: one program for every test. The test it runs is attached to its own file by
+// umnikon-pack; a runner without one, or with a cut or damaged one, says so and ends.
+
 #include <QApplication>
-#include <QMessageBox>
-#include <QScreen>
-#include <exception>
+#include <QDir>
+#include <filesystem>
+#include <iostream>
 
 #include "app/results_folder.h"
-#include "content/embedded_bundle.h"
-#include "content/test_content.h"
+#include "content/packed_program.h"
 #include "run/test_nach.h"
 #include "widgets/main_window.h"
 #include "widgets/qt_ports.h"
@@ -14,20 +16,20 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     using namespace umnikon;
 
-    TestContent content;
-    try {
-        content = TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize});
-    } catch (const std::exception& error) {
-        // Only a broken build can get here; say so instead of crashing.
-        QMessageBox::critical(nullptr, "Умникон",
-                              QString("Съдържанието на теста е повредено и тестът не може да "
-                                      "започне.\n%1")
-                                  .arg(error.what()));
+    const QString self = QCoreApplication::applicationFilePath();
+    PackedContent packed = LoadPackedContent(std::filesystem::path(self.toStdU16String()));
+    ProgramPorts program;
+    if (packed.status != PackedStatus::Ok) {
+        const Message message =
+            PackedContentMessage(packed.status, QDir::toNativeSeparators(self).toStdString());
+        // Also on the terminal, for whoever started it from one.
+        for (const std::string& line : message.lines) std::cerr << line << '\n';
+        std::cerr << '(' << packed.detail << ")\n";
+        program.prompter.Show(message);
         return 1;
     }
-    ProgramPorts program;
 
-    Test_Nach engine(std::move(content), PlatformResultsFolder(), program.ports);
+    Test_Nach engine(std::move(packed.content), PlatformResultsFolder(), program.ports);
     engine.Form_Load();
     if (engine.ended()) return 0;
 

@@ -34,13 +34,15 @@ std::string Quoted(std::string_view text) {
 
 std::string SettingTextProblem(std::string_view what, std::string_view text) {
     const std::string subject = std::string(what) + " " + Quoted(text);
-    const auto bytes = ToCp1251Exactly(text);
-    if (!bytes) return subject + " has a character outside the Cyrillic code page 1251";
-    if (bytes->size() > ScrambleConstants::kMaxSettingText) {
-        return subject + " is longer than " + std::to_string(ScrambleConstants::kMaxSettingText) +
-               " characters";
+    switch (CheckSettingText(text)) {
+        case SettingTextCheck::NotCp1251:
+            return subject + " has a character outside the Cyrillic code page 1251";
+        case SettingTextCheck::TooLong:
+            return subject + " is longer than " +
+                   std::to_string(ScrambleConstants::kMaxSettingText) + " characters";
+        default:
+            return {};
     }
-    return {};
 }
 
 void PutDouble(std::uint8_t* at, double value) {
@@ -57,29 +59,51 @@ void PutText(std::uint8_t* record, const std::string& field) {
 
 }  // namespace
 
-std::string GradeEntryProblem(int threshold, std::string_view nameView) {
+SettingTextCheck CheckSettingText(std::string_view text) {
+    const auto bytes = ToCp1251Exactly(text);
+    if (!bytes) return SettingTextCheck::NotCp1251;
+    if (bytes->size() > ScrambleConstants::kMaxSettingText) return SettingTextCheck::TooLong;
+    return SettingTextCheck::Ok;
+}
+
+std::size_t MaxGradeNameBytes() {
+    return ScrambleConstants::kMaxGradeText - GradeEntryText(0, "").size();
+}
+
+SettingTextCheck CheckGradeEntry(int threshold, std::string_view nameView) {
     const std::string name(nameView);
-    if (threshold < 0 || threshold > 99) {
-        return "threshold " + std::to_string(threshold) + " is outside 0..99";
-    }
-    if (!name.empty() && name.back() == ' ') {
-        return "the name " + Quoted(name) + " ends with a blank, which would be lost";
-    }
+    if (threshold < 0 || threshold > 99) return SettingTextCheck::ThresholdRange;
+    if (!name.empty() && name.back() == ' ') return SettingTextCheck::TrailingBlank;
     const std::string text = GradeEntryText(threshold, name);
     const auto bytes = ToCp1251Exactly(text);
-    if (!bytes) {
-        return "the name " + Quoted(name) + " has a character outside the Cyrillic code page 1251";
-    }
-    if (bytes->size() > ScrambleConstants::kMaxGradeText) {
-        return "the name " + Quoted(name) + " is longer than " +
-               std::to_string(ScrambleConstants::kMaxGradeText - 6) + " characters";
-    }
+    if (!bytes) return SettingTextCheck::NotCp1251;
+    if (bytes->size() > ScrambleConstants::kMaxGradeText) return SettingTextCheck::TooLong;
     GradeScale probe;
     if (!probe.AddGradeEntry(text) || probe.threshold[1] != threshold || probe.name[1] != name) {
-        return "the name " + Quoted(name) +
-               " is too short; a grade name needs at least 3 characters";
+        return SettingTextCheck::TooShort;
     }
-    return {};
+    return SettingTextCheck::Ok;
+}
+
+std::string GradeEntryProblem(int threshold, std::string_view nameView) {
+    const std::string name(nameView);
+    switch (CheckGradeEntry(threshold, name)) {
+        case SettingTextCheck::Ok:
+            return {};
+        case SettingTextCheck::ThresholdRange:
+            return "threshold " + std::to_string(threshold) + " is outside 0..99";
+        case SettingTextCheck::TrailingBlank:
+            return "the name " + Quoted(name) + " ends with a blank, which would be lost";
+        case SettingTextCheck::NotCp1251:
+            return "the name " + Quoted(name) +
+                   " has a character outside the Cyrillic code page 1251";
+        case SettingTextCheck::TooLong:
+            return "the name " + Quoted(name) + " is longer than " +
+                   std::to_string(MaxGradeNameBytes()) + " characters";
+        case SettingTextCheck::TooShort:
+            break;
+    }
+    return "the name " + Quoted(name) + " is too short; a grade name needs at least 3 characters";
 }
 
 std::string GradeEntryText(int threshold, std::string_view name) {

@@ -21,6 +21,23 @@ struct SettingsDescription {
     std::vector<std::pair<int, std::string>> grades;      // threshold 0..99, name (UTF-8)
 };
 
+// Why a text cannot be written into a settings record (and read back as given).
+enum class SettingTextCheck : std::uint8_t {
+    Ok,
+    NotCp1251,       // a character outside the Cyrillic code page 1251
+    TooLong,         // more bytes than the field holds
+    TrailingBlank,   // a grade name ending with a blank, which the reader would drop
+    TooShort,        // a grade name the reader would not take as a grade
+    ThresholdRange,  // a grade threshold outside 0..99
+};
+
+// The short name (record 54) and the version (record 58): at most 34 bytes in code page 1251.
+SettingTextCheck CheckSettingText(std::string_view text);
+// One grade entry (records 71..83).
+SettingTextCheck CheckGradeEntry(int threshold, std::string_view name);
+// The longest grade name a record holds, in code page 1251 bytes.
+std::size_t MaxGradeNameBytes();
+
 // The grade text as written to a grade record: the threshold right-aligned in
 // two characters, the separator " -  " and the name ("50 -  Добър (4.00)").
 std::string GradeEntryText(int threshold, std::string_view name);

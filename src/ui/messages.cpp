@@ -101,6 +101,43 @@ std::optional<Message> CatalogueMessage(MessageCode code, const MessageValues& v
     return message;
 }
 
+Message PackedContentMessage(PackedStatus status, const std::string& programPath) {
+    Message message;
+    message.title = kTitle;
+    message.style = MessageStyle::Stop;
+    const std::string remake = "направете програмата наново от файла на теста с umnikon-pack.";
+    switch (status) {
+        case PackedStatus::Unreadable:
+            message.lines = {"Програмата не може да прочете собствения си файл, затова",
+                             "тестът не може да започне. Проверете дали файлът се чете",
+                             "и не е преместен, докато програмата се стартира."};
+            break;
+        case PackedStatus::NoTest:
+            message.lines = {"В тази програма няма тест, затова тя не може да започне.",
+                             "Програмата на един тест се прави от файла на теста",
+                             "с umnikon-pack (вижте „Ръководство за учителя“).",
+                             "Ако програмата е копирана, проверете дали е копирана докрай."};
+            break;
+        case PackedStatus::Cut:
+            message.lines = {"Файлът на програмата е непълен: тестът в него е отрязан.",
+                             "Вероятно програмата не е копирана докрай.",
+                             "Копирайте я отново или " + remake};
+            break;
+        case PackedStatus::Damaged:
+            message.lines = {"Тестът в програмата е повреден и не може да започне.",
+                             "Копирайте програмата отново или " + remake};
+            break;
+        case PackedStatus::NewerFormat:
+            message.lines = {"Тестът в програмата е записан във формат, който",
+                             "тази версия на Умникон не познава. Моля, " + remake};
+            break;
+        case PackedStatus::Ok:
+            break;
+    }
+    message.lines.push_back("Програма: " + programPath);
+    return message;
+}
+
 const std::vector<MessageCode>& CatalogueCodes() {
     static const std::vector<MessageCode> codes = [] {
         std::vector<MessageCode> result;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/packed_program.h"
+
 namespace umnikon {
 
 using MessageCode = std::uint8_t;
@@ -41,6 +43,10 @@ struct MessageValues {
 std::optional<Message> CatalogueMessage(MessageCode code, const MessageValues& values);
 // Every code of the catalogue, in ascending order.
 const std::vector<MessageCode>& CatalogueCodes();
+
+// The stop box of a program whose own test cannot be read (`status` is not Ok): what is wrong
+// and what the teacher can do, naming the program's file. Not a catalogue message (code 0).
+Message PackedContentMessage(PackedStatus status, const std::string& programPath);
 
 // The port through which the engine shows modal boxes.
 class Prompter {

@@ -14,7 +14,6 @@
 #include <iostream>
 #include <string>
 
-#include "content/embedded_bundle.h"
 #include "support/harness.h"
 #include "widgets/main_window.h"
 #include "widgets/qt_ports.h"
@@ -52,8 +51,7 @@ int main(int argc, char* argv[]) {
 
     ProgramPorts program;
     EnginePorts& ports = program.ports;
-    Test_Nach engine(TestContent::FromBundle({kEmbeddedBundle, kEmbeddedBundleSize}),
-                     results.path(), ports);
+    Test_Nach engine(testing::ReadBundleFile(UMNIKON_SAMPLE_BUNDLE), results.path(), ports);
     engine.Form_Load();
     if (engine.ended()) return 1;
     engine.model().Timer1.interval = 40;  // 25 seconds of the test per real second

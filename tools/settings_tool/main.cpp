@@ -1,21 +1,22 @@
 // umnikon-settings: the teacher's tool for the per-test settings file.
-//   umnikon-settings write <description.toml> <output.CFG>
+//   umnikon-settings write <description.toml> <output.CFG> [--test PROGRAM|TEST.toml]
 //   umnikon-settings print <file.CFG>
 //   umnikon-settings results-folder
+// Messages are in Bulgarian; --english anywhere on the line gives them in English.
 
-#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "app/results_folder.h"
 #include "settings/settings_file.h"
 #include "settings/settings_writer.h"
 #include "toml_description.h"
+#include "warnings.h"
 
 namespace umnikon::settings_tool {
 namespace {
@@ -23,51 +24,75 @@ namespace {
 constexpr int kBadInput = 1;
 constexpr int kUsage = 2;
 
-int Usage() {
-    std::cerr << "usage:\n"
-                 "  umnikon-settings write <description.toml> <output.CFG>\n"
-                 "  umnikon-settings print <file.CFG>\n"
-                 "  umnikon-settings results-folder\n";
+struct Context {
+    Language language;
+    std::vector<std::string_view> args;
+};
+
+int Usage(const Context& context) {
+    std::cerr << Text(context.language, Say::Usage);
     return kUsage;
 }
 
-void WarnAboutFallingThresholds(const SettingsDescription& description) {
-    for (std::size_t i = 1; i < description.grades.size(); ++i) {
-        if (description.grades[i].first <= description.grades[i - 1].first) {
-            std::cerr << "warning: grade " << i + 1 << " has a threshold that does not rise above"
-                      << " the one before; the grade lookup expects rising thresholds\n";
+int Write(const Context& context) {
+    const Language language = context.language;
+    std::vector<std::string_view> files;
+    std::optional<std::filesystem::path> testFile;
+    for (std::size_t i = 0; i < context.args.size(); ++i) {
+        if (context.args[i] == "--test" && i + 1 < context.args.size()) {
+            testFile = context.args[++i];
+        } else {
+            files.push_back(context.args[i]);
         }
     }
-}
+    if (files.size() != 2) return Usage(context);
+    const std::filesystem::path source(files[0]);
+    const std::filesystem::path output(files[1]);
 
-int Write(const std::vector<std::string_view>& args) {
-    if (args.size() != 2) return Usage();
-    const auto read = ReadDescription(args[0]);
-    if (const auto* problem = std::get_if<std::string>(&read)) {
-        std::cerr << "error: " << *problem << "\n";
-        return kBadInput;
+    ReadResult read = ReadDescription(source, language);
+    std::optional<TargetTest> test;
+    if (testFile) {
+        if (auto name = TestShortNameOf(*testFile)) {
+            test = TargetTest{*testFile, *name};
+        } else {
+            read.errors.push_back(testFile->string() + ": " + Text(language, Say::Error) + ": " +
+                                  Text(language, Say::TestNameUnknown));
+        }
     }
-    const auto& description = std::get<SettingsDescription>(read);
-    WarnAboutFallingThresholds(description);
+    auto failed = [&](int errors) {
+        std::cerr << Text(language, Say::Failed, {tools::ErrorCount(errors, language)}) << "\n";
+        return kBadInput;
+    };
+    if (!read.errors.empty()) {
+        for (const std::string& error : read.errors) std::cerr << error << "\n";
+        return failed(static_cast<int>(read.errors.size()));
+    }
+    for (const std::string& warning : Warnings(read.description, source, output, test, language)) {
+        std::cerr << warning << "\n";
+    }
     try {
-        WriteSettingsFileAtomically(args[1], BuildSettingsFile(description));
+        WriteSettingsFileAtomically(output, BuildSettingsFile(read.description));
     } catch (const std::exception& error) {
-        std::cerr << "error: " << error.what() << "\n";
-        return kBadInput;
+        std::cerr << output.string() << ": " << Text(language, Say::Error) << ": "
+                  << Text(language, Say::CannotWrite, {output.string(), error.what()}) << "\n";
+        return failed(1);
     }
+    std::cout << Text(language, Say::Written, {output.string()}) << "\n";
     return 0;
 }
 
-int Print(const std::vector<std::string_view>& args) {
-    if (args.size() != 1) return Usage();
-    const std::filesystem::path path(args[0]);
+int Print(const Context& context) {
+    if (context.args.size() != 1) return Usage(context);
+    const Language language = context.language;
+    const std::filesystem::path path(context.args[0]);
     switch (CheckSettingsFile(path)) {
         case SettingsCheck::Missing:
-            std::cerr << "error: " << path.string() << ": cannot read the file\n";
+            std::cerr << Text(language, Say::Error) << ": "
+                      << Text(language, Say::PrintCannotRead, {path.string()}) << "\n";
             return kBadInput;
         case SettingsCheck::BadLength:
-            std::cerr << "error: " << path.string()
-                      << ": not a settings file (its length is not a multiple of 48)\n";
+            std::cerr << Text(language, Say::Error) << ": "
+                      << Text(language, Say::PrintBadLength, {path.string()}) << "\n";
             return kBadInput;
         case SettingsCheck::Ok:
             break;
@@ -77,29 +102,33 @@ int Print(const std::vector<std::string_view>& args) {
                                           std::istreambuf_iterator<char>()};
     // The records as stored, so that writing the printed text gives the same file.
     const SettingsFile settings = ParseSettingsRecords(bytes, "");
-    std::cout << "# Settings read from " << path.filename().string() << "\n"
-              << PrintDescription(DescribeSettingsFile(settings));
+    std::cout << Text(language, Say::PrintHeader, {path.filename().string()}) << "\n"
+              << PrintDescription(DescribeSettingsFile(settings), language);
     return 0;
 }
 
 // Where a test program started from the current folder looks for its settings
 // file and writes its results.
-int ResultsFolder(const std::vector<std::string_view>& args) {
-    if (!args.empty()) return Usage();
+int ResultsFolder(const Context& context) {
+    if (!context.args.empty()) return Usage(context);
     std::cout << PlatformResultsFolder().string() << "\n";
+    return 0;
+}
+
+int Help(const Context& context) {
+    std::cout << Text(context.language, Say::Help);
     return 0;
 }
 
 struct Command {
     std::string_view name;
-    int (*run)(const std::vector<std::string_view>& args);
+    int (*run)(const Context& context);
 };
 
 // Further commands join this table.
 constexpr Command kCommands[] = {
-    {"write", Write},
-    {"print", Print},
-    {"results-folder", ResultsFolder},
+    {"write", Write}, {"print", Print}, {"results-folder", ResultsFolder},
+    {"--help", Help}, {"-h", Help},
 };
 
 }  // namespace
@@ -107,12 +136,14 @@ constexpr Command kCommands[] = {
 
 int main(int argc, char** argv) {
     using namespace umnikon::settings_tool;
-    if (argc < 2) return Usage();
+    const bool english = umnikon::tools::TakeEnglishFlag(argc, argv);
+    Context context{english ? Language::English : Language::Bulgarian, {}};
+    if (argc < 2) return Usage(context);
     const std::string_view name = argv[1];
-    const std::vector<std::string_view> args(argv + 2, argv + argc);
+    context.args.assign(argv + 2, argv + argc);
     for (const Command& command : kCommands) {
-        if (command.name == name) return command.run(args);
+        if (command.name == name) return command.run(context);
     }
-    std::cerr << "unknown command \"" << name << "\"\n";
-    return Usage();
+    std::cerr << Text(context.language, Say::UnknownCommand, {std::string(name)}) << "\n";
+    return Usage(context);
 }

@@ -1,48 +1,66 @@
 #include "setting_names.h"
 
 #include <array>
-#include <utility>
 
 namespace umnikon::settings_tool {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 29> kNames = {{
-    {1, "random_questions"},
-    {2, "random_options"},
-    {3, "going_back"},
-    {4, "evaluation"},
-    {5, "mark_right_answer"},
-    {6, "training_mode"},
-    {7, "may_skip"},
-    {8, "penalty_hold"},
-    {9, "finish_at_mandatory"},
-    {10, "show_time"},
-    {11, "show_weight"},
-    {12, "help_aids"},
-    {14, "time_bars"},
-    {15, "time_text_style"},
-    {16, "progress_stripe"},
-    {17, "appearance_dialog"},
-    {18, "reveal_pictures"},
-    {19, "registration_required"},
-    {20, "remove_wrong_answer_aid"},
-    {31, "first_question"},
-    {32, "mandatory_questions"},
-    {33, "result_file_number"},
-    {34, "question_time_limit"},
-    {35, "test_time_limit"},
-    {36, "penalty_seconds_per_question"},
-    {37, "result_format"},
-    {39, "repeat_interval"},
-    {41, "numbering_style"},
-    {42, "hint_penalty_percent"},
+constexpr std::array<SettingName, 29> kNames = {{
+    {1, "random_questions", "questions in random order", "въпросите в случаен ред"},
+    {2, "random_options", "answer options in random order", "отговорите в случаен ред"},
+    {3, "going_back", "going back to earlier questions", "връщане към предишни въпроси"},
+    {4, "evaluation", "\"Оцени\": percentage and grade", "бутон „Оцени“: процент и оценка"},
+    {5, "mark_right_answer", "\"Обясни\" marks the right answer",
+     "„Обясни“ отбелязва верния отговор"},
+    {6, "training_mode", "training: \"Обясни\" shows the explanation",
+     "обучителен режим: „Обясни“ показва обяснението"},
+    {7, "may_skip", "a question may be left unanswered", "въпрос може да остане без отговор"},
+    {8, "penalty_hold", "students who race are held", "задържане на ученик, който бърза"},
+    {9, "finish_at_mandatory", "the test ends at the mandatory question",
+     "краят идва при задължителния брой въпроси"},
+    {10, "show_time", "the time is shown", "времето се показва"},
+    {11, "show_weight", "the question's weight is shown", "тежестта на въпроса се показва"},
+    {12, "help_aids", "help aids; 0 deletes earlier results",
+     "помощни материали; 0 изтрива старите резултати"},
+    {14, "time_bars", "time bars", "ленти за времето"},
+    {15, "time_text_style", "style of the time text", "вид на текста за времето"},
+    {16, "progress_stripe", "progress stripe", "лента на напредъка"},
+    {17, "appearance_dialog", "students may change colours and font",
+     "ученикът може да сменя цветове и шрифт"},
+    {18, "reveal_pictures", "explanation pictures are revealed step by step",
+     "обяснителните картини се разкриват постепенно"},
+    {19, "registration_required", "name, number and class required",
+     "задължителни име, номер и клас"},
+    {20, "remove_wrong_answer_aid", "the hint that strikes out a wrong option",
+     "подсказка, която маха един грешен отговор"},
+    {31, "first_question", "first question of a sequential order",
+     "първи въпрос при последователен ред"},
+    {32, "mandatory_questions", "mandatory number of questions", "задължителен брой въпроси"},
+    {33, "result_file_number", "number in the result file's name",
+     "номер в името на файла с резултати"},
+    {34, "question_time_limit", "minutes per question (0: none)",
+     "минути за един въпрос (0 – без ограничение)"},
+    {35, "test_time_limit", "minutes for the test (0: none)",
+     "минути за целия тест (0 – без ограничение)"},
+    {36, "penalty_seconds_per_question", "hold: least average seconds per question",
+     "задържане: най-малко секунди средно на въпрос"},
+    {37, "result_format", "result file: 0 none, 1-2 CSV, 3-4 TXT",
+     "файл с резултати: 0 – няма, 1–2 – CSV, 3–4 – TXT"},
+    {39, "repeat_interval", "least time between two starts", "най-малко време между две пускания"},
+    {41, "numbering_style", "numbering of the options (0..10)", "номериране на отговорите (0..10)"},
+    {42, "hint_penalty_percent", "points taken off where the hint was used, %",
+     "отнети точки в % при използвана подсказка"},
 }};
 
 }  // namespace
 
+std::span<const SettingName> SettingNames() {
+    return kNames;
+}
+
 std::optional<int> RecordOfName(std::string_view name) {
-    for (const auto& [record, known] : kNames) {
-        if (known == name) return record;
+    for (const SettingName& known : kNames) {
+        if (known.name == name) return known.record;
     }
     constexpr std::string_view prefix = "record_";
     if (!name.starts_with(prefix)) return std::nullopt;
@@ -53,15 +71,15 @@ std::optional<int> RecordOfName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::string_view> DescriptiveName(int record) {
-    for (const auto& [known, name] : kNames) {
-        if (known == record) return name;
+const SettingName* NamedSetting(int record) {
+    for (const SettingName& known : kNames) {
+        if (known.record == record) return &known;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::string KeyOfRecord(int record) {
-    if (const auto name = DescriptiveName(record)) return std::string(*name);
+    if (const SettingName* named = NamedSetting(record)) return std::string(named->name);
     return "record_" + std::to_string(record);
 }
 

@@ -3,132 +3,214 @@
 #include <toml++/toml.h>
 
 #include <cstdint>
+#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "setting_names.h"
+#include "settings/scramble.h"
+#include "toml_text.h"
 
 namespace umnikon::settings_tool {
 namespace {
 
-// A problem with a place in the file.
-struct Problem {
-    std::string text;
-};
-
 class Reader {
   public:
-    explicit Reader(std::filesystem::path path) : path_(std::move(path)) {}
+    Reader(std::filesystem::path path, Language language)
+        : path_(std::move(path)), language_(language) {}
 
-    [[noreturn]] void Fail(const toml::source_region& where, const std::string& reason) const {
-        std::string place = path_.string();
-        if (where.begin.line != 0) place += ":" + std::to_string(where.begin.line);
-        throw Problem{place + ": " + reason};
+    ReadResult Read() {
+        std::ifstream in(path_, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in || !std::filesystem::is_regular_file(path_)) {
+            Problem(0, Say::CannotRead);
+            return std::move(result_);
+        }
+        const std::string source = std::move(text).str();
+        const auto outside = tools::NonAsciiOutsideStrings(source);
+        for (const auto& place : outside) {
+            const Say what = place.kind == tools::OutsideQuotes::Kind::NonAscii ? Say::OutsideQuotes
+                             : place.kind == tools::OutsideQuotes::Kind::TableName
+                                 ? Say::TableName
+                                 : Say::EscapedLetter;
+            Problem(place.line, what, {place.word});
+        }
+        if (!outside.empty()) return std::move(result_);
+        toml::table root;
+        try {
+            root = toml::parse(source, path_.string());
+        } catch (const toml::parse_error& error) {
+            Problem(error.source(), Say::TomlSyntax, {std::string(error.description())});
+            return std::move(result_);
+        }
+        Root(root);
+        return std::move(result_);
     }
 
-    std::string String(const toml::node& node, std::string_view key) const {
-        if (!node.is_string()) Fail(node.source(), std::string(key) + " must be a text in quotes");
+  private:
+    void Problem(int line, Say what, std::initializer_list<std::string> args = {}) {
+        const std::string place =
+            line > 0 ? Text(language_, Say::Place, {path_.string(), std::to_string(line)})
+                     : path_.string();
+        result_.errors.push_back(place + ": " + Text(language_, Say::Error) + ": " +
+                                 Text(language_, what, args));
+    }
+    void Problem(const toml::source_region& where, Say what,
+                 std::initializer_list<std::string> args = {}) {
+        Problem(static_cast<int>(where.begin.line), what, args);
+    }
+
+    std::optional<std::string> String(const toml::node& node, std::string_view key) {
+        if (!node.is_string()) {
+            Problem(node.source(), Say::MustBeText, {std::string(key)});
+            return std::nullopt;
+        }
         return node.as_string()->get();
     }
 
-    std::int64_t Integer(const toml::node& node, std::string_view key, std::int64_t low,
-                         std::int64_t high) const {
-        if (!node.is_integer()) Fail(node.source(), std::string(key) + " must be a whole number");
+    std::optional<std::int64_t> Integer(const toml::node& node, std::string_view key,
+                                        std::int64_t low, std::int64_t high) {
+        if (!node.is_integer()) {
+            Problem(node.source(), Say::MustBeWhole, {std::string(key)});
+            return std::nullopt;
+        }
         const std::int64_t value = node.as_integer()->get();
         if (value < low || value > high) {
-            Fail(node.source(), std::string(key) + " = " + std::to_string(value) + " is outside " +
-                                    std::to_string(low) + ".." + std::to_string(high));
+            Problem(node.source(), Say::OutsideRange,
+                    {std::string(key), std::to_string(value), std::to_string(low),
+                     std::to_string(high)});
+            return std::nullopt;
         }
         return value;
     }
 
-    void Settings(const toml::node& node, SettingsDescription& description) const {
-        if (!node.is_table()) Fail(node.source(), "settings must be a table: [settings]");
+    // The short name and the version must fit their records.
+    void SettingText(const toml::node& node, Say word, const std::string& text) {
+        switch (CheckSettingText(text)) {
+            case SettingTextCheck::NotCp1251:
+                Problem(node.source(), Say::TextNotCp1251, {Text(language_, word), text});
+                break;
+            case SettingTextCheck::TooLong:
+                Problem(node.source(), Say::TextTooLong,
+                        {Text(language_, word), text,
+                         std::to_string(ScrambleConstants::kMaxSettingText)});
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Settings(const toml::node& node) {
+        if (!node.is_table()) {
+            Problem(node.source(), Say::SettingsNotTable);
+            return;
+        }
         std::set<int> seen;
-        for (const auto& [key, value] : *node.as_table()) {
-            const auto record = RecordOfName(key.str());
+        for (const auto& entry : *node.as_table()) {
+            const std::string key(entry.first.str());
+            const auto record = RecordOfName(key);
             if (!record) {
-                Fail(key.source(), "unknown setting \"" + std::string(key.str()) +
-                                       "\" (use a setting name or record_1 .. record_70)");
+                Problem(entry.first.source(), Say::UnknownSetting, {key});
+                continue;
             }
             if (!seen.insert(*record).second) {
-                Fail(key.source(), "record " + std::to_string(*record) + " is given twice (" +
-                                       std::string(key.str()) + ")");
+                Problem(entry.first.source(), Say::RecordTwice, {std::to_string(*record), key});
+                continue;
             }
-            description.records[*record] =
-                static_cast<double>(Integer(value, key.str(), -32768, 32767));
+            if (const auto value = Integer(entry.second, key, -32768, 32767)) {
+                result_.description.records[*record] = static_cast<double>(*value);
+            }
         }
     }
 
-    void Grades(const toml::node& node, SettingsDescription& description) const {
+    void Grades(const toml::node& node) {
         const toml::array* grades = node.as_array();
         if (grades == nullptr || !grades->is_array_of_tables()) {
-            Fail(node.source(), "grades must be given as [[grade]] tables");
+            Problem(node.source(), Say::GradesNotTables);
+            return;
         }
-        if (grades->size() > static_cast<std::size_t>(kMaxGradeEntries)) {
-            Fail((*grades)[kMaxGradeEntries].source(),
-                 "more than " + std::to_string(kMaxGradeEntries) + " grades");
-        }
+        int number = 0;
         for (const toml::node& entry : *grades) {
-            const toml::table& table = *entry.as_table();
-            std::optional<int> threshold;
+            ++number;
+            if (number == kMaxGradeEntries + 1) {
+                Problem(entry.source(), Say::TooManyGrades, {std::to_string(kMaxGradeEntries)});
+            }
+            std::optional<std::int64_t> threshold;
             std::optional<std::string> name;
-            for (const auto& [key, value] : table) {
+            bool complete = true;
+            for (const auto& [key, value] : *entry.as_table()) {
                 if (key.str() == "threshold") {
-                    threshold = static_cast<int>(Integer(value, "threshold", 0, 99));
+                    threshold = Integer(value, "threshold", 0, 99);
+                    complete = complete && threshold.has_value();
                 } else if (key.str() == "name") {
                     name = String(value, "name");
+                    complete = complete && name.has_value();
                 } else {
-                    Fail(key.source(), "unknown key \"" + std::string(key.str()) +
-                                           "\" in a grade (use threshold and name)");
+                    Problem(key.source(), Say::GradeUnknownKey, {std::string(key.str())});
                 }
             }
-            if (!threshold || !name) Fail(entry.source(), "a grade needs a threshold and a name");
-            description.grades.emplace_back(*threshold, *name);
-            if (auto problem = GradeEntryProblem(*threshold, *name); !problem.empty()) {
-                Fail(entry.source(),
-                     "grade " + std::to_string(description.grades.size()) + ": " + problem);
+            if (!entry.as_table()->contains("threshold") || !entry.as_table()->contains("name")) {
+                Problem(entry.source(), Say::GradeIncomplete);
+                continue;
             }
+            if (!complete) continue;
+            const std::string n = std::to_string(number);
+            switch (CheckGradeEntry(static_cast<int>(*threshold), *name)) {
+                case SettingTextCheck::TrailingBlank:
+                    Problem(entry.source(), Say::GradeTrailingBlank, {n, *name});
+                    break;
+                case SettingTextCheck::NotCp1251:
+                    Problem(entry.source(), Say::GradeNotCp1251, {n, *name});
+                    break;
+                case SettingTextCheck::TooLong:
+                    Problem(entry.source(), Say::GradeTooLong,
+                            {n, *name, std::to_string(MaxGradeNameBytes())});
+                    break;
+                case SettingTextCheck::TooShort:
+                    Problem(entry.source(), Say::GradeTooShort, {n, *name});
+                    break;
+                default:
+                    break;
+            }
+            result_.description.grades.emplace_back(static_cast<int>(*threshold), *name);
         }
     }
 
-    SettingsDescription Read() const {
-        toml::table root;
-        try {
-            root = toml::parse_file(path_.string());
-        } catch (const toml::parse_error& error) {
-            Fail(error.source(), std::string(error.description()));
-        }
-        SettingsDescription description;
+    void Root(const toml::table& root) {
         bool hasTest = false;
         for (const auto& [key, value] : root) {
             if (key.str() == "test") {
-                description.test = String(value, "test");
                 hasTest = true;
+                if (auto test = String(value, "test")) {
+                    result_.description.test = *test;
+                    if (test->empty()) {
+                        Problem(value.source(), Say::TestMissing);
+                    } else {
+                        SettingText(value, Say::TestWord, *test);
+                    }
+                }
             } else if (key.str() == "version") {
-                description.version = String(value, "version");
+                if (auto version = String(value, "version")) {
+                    result_.description.version = *version;
+                    SettingText(value, Say::VersionWord, *version);
+                }
             } else if (key.str() == "settings") {
-                Settings(value, description);
+                Settings(value);
             } else if (key.str() == "grade") {
-                Grades(value, description);
+                Grades(value);
             } else {
-                Fail(key.source(), "unknown key \"" + std::string(key.str()) +
-                                       "\" (expected test, version, [settings], [[grade]])");
+                Problem(key.source(), Say::UnknownTopKey, {std::string(key.str())});
             }
         }
-        if (!hasTest || description.test.empty()) {
-            Fail({}, "the test short name is missing: test = \"QZ_LAND\"");
-        }
-        if (auto problem = SettingsDescriptionProblem(description); !problem.empty()) {
-            Fail({}, problem);
-        }
-        return description;
+        if (!hasTest) Problem(0, Say::TestMissing);
     }
 
-  private:
     std::filesystem::path path_;
+    Language language_;
+    ReadResult result_;
 };
 
 std::string Quoted(std::string_view text) {
@@ -151,15 +233,11 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-std::variant<SettingsDescription, std::string> ReadDescription(const std::filesystem::path& path) {
-    try {
-        return Reader(path).Read();
-    } catch (const Problem& problem) {
-        return problem.text;
-    }
+ReadResult ReadDescription(const std::filesystem::path& path, Language language) {
+    return Reader(path, language).Read();
 }
 
-std::string PrintDescription(const SettingsDescription& description) {
+std::string PrintDescription(const SettingsDescription& description, Language language) {
     std::ostringstream out;
     out << "test = " << Quoted(description.test) << "\n";
     out << "version = " << Quoted(description.version) << "\n\n";
@@ -167,10 +245,12 @@ std::string PrintDescription(const SettingsDescription& description) {
     for (int r = 1; r <= 70; ++r) {
         const auto found = description.records.find(r);
         const auto value = found == description.records.end() ? 0 : found->second;
-        if (DescriptiveName(r)) {
+        if (const SettingName* named = NamedSetting(r)) {
             std::ostringstream line;
-            line << std::left << std::setw(28) << KeyOfRecord(r) << " = " << value;
-            out << std::left << std::setw(42) << line.str() << " # record " << r << "\n";
+            line << std::left << std::setw(28) << named->name << " = " << value;
+            out << std::left << std::setw(42) << line.str() << " # "
+                << Text(language, Say::RecordComment, {std::to_string(r)}) << ": "
+                << (language == Language::English ? named->english : named->bulgarian) << "\n";
         } else if (value != 0) {
             out << KeyOfRecord(r) << " = " << value << "\n";
         }

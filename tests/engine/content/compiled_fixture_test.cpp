@@ -1,5 +1,5 @@
-// The bundle quizc built from tests/fixtures/quizzes/good: every key of the source must land in
-// its list and row, and the embedding source must carry the very same bytes.
+// The bundle umnikon-pack built from tests/fixtures/quizzes/good: every key of the source must
+// land in its list and row, and the packed program must carry the very same bytes.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/embedded_bundle.h"
+#include "content/packed_program.h"
 #include "content/test_content.h"
 
 namespace umnikon {
@@ -26,16 +26,18 @@ class CompiledFixtureTest : public testing::Test {
     static std::string Fixture(const std::string& name) {
         return std::string(UMNIKON_SOURCE_DIR) + "/tests/fixtures/quizzes/good/" + name;
     }
-    const std::vector<std::uint8_t> bundle_ =
-        ReadFile(std::string(UMNIKON_BINARY_DIR) + "/tests/fixtures/good.bundle");
+    const std::vector<std::uint8_t> bundle_ = ReadFile(UMNIKON_GOOD_BUNDLE);
     const TestContent content_ = TestContent::FromBundle(bundle_);
 };
 
-TEST_F(CompiledFixtureTest, EmbeddedBytesAreTheBundle) {
+TEST_F(CompiledFixtureTest, PackedProgramCarriesTheBundle) {
     ASSERT_FALSE(bundle_.empty());
-    const std::vector<std::uint8_t> embedded(kEmbeddedBundle,
-                                             kEmbeddedBundle + kEmbeddedBundleSize);
-    EXPECT_EQ(embedded, bundle_);
+    const std::vector<std::uint8_t> program = ReadFile(UMNIKON_GOOD_PROGRAM);
+    const PackedBundle found = FindPackedBundle(program);
+    ASSERT_EQ(found.status, PackedStatus::Ok);
+    EXPECT_EQ(std::vector<std::uint8_t>(found.bundle.begin(), found.bundle.end()), bundle_);
+    EXPECT_EQ(found.runnerSize + kPackHeaderSize + bundle_.size() + kPackTrailerSize,
+              program.size());
 }
 
 TEST_F(CompiledFixtureTest, DescriptionAndTestWideTexts) {
@@ -116,8 +118,7 @@ TEST_F(CompiledFixtureTest, RevealGridsAreReadRowByRow) {
 
 // Question 70 is kept whole: options, key and pictures, like any other question.
 TEST(CompiledSeventyTest, LastQuestionIsComplete) {
-    const TestContent content = TestContent::FromBundle(
-        ReadFile(std::string(UMNIKON_BINARY_DIR) + "/tests/fixtures/seventy.bundle"));
+    const TestContent content = TestContent::FromBundle(ReadFile(UMNIKON_SEVENTY_BUNDLE));
     EXPECT_EQ(content.QuestionCount(), 70);
     EXPECT_EQ(content.Row(ContentList::Text_wyp, 70, 1), "Въпрос 70");
     EXPECT_EQ(content.List(ContentList::Distrak, 70), (Rows{"", "1", "2", "3", "4", "5", "6"}));

@@ -1,4 +1,4 @@
-// The bundle of the sample test, as the build compiled it for the qz_land executable.
+// The test in the sample's packed program, as the build packed it (build/<preset>/quizzes/qz_land).
 
 #include <gtest/gtest.h>
 
@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "content/packed_program.h"
 #include "content/test_content.h"
 
 namespace umnikon {
 namespace {
 
 TestContent ReadSample() {
-    std::ifstream file(std::string(UMNIKON_BINARY_DIR) + "/quizzes/qz_land.bundle",
-                       std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    return TestContent::FromBundle(bytes);
+    PackedContent packed = LoadPackedContent(std::filesystem::path(UMNIKON_SAMPLE_PROGRAM));
+    EXPECT_EQ(packed.status, PackedStatus::Ok) << packed.detail;
+    return std::move(packed.content);
 }
 
 class SampleBundleTest : public testing::Test {

@@ -99,8 +99,7 @@ constexpr Grid kDiagonals = {{{46, 37, 29, 22, 16, 11, 7, 4, 2, 1},
                               {100, 99, 97, 94, 90, 85, 79, 72, 64, 55}}};
 
 TestContent SampleContent() {
-    std::ifstream file(std::string(UMNIKON_BINARY_DIR) + "/quizzes/qz_land.bundle",
-                       std::ios::binary);
+    std::ifstream file(UMNIKON_SAMPLE_BUNDLE, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                           std::istreambuf_iterator<char>()};
     return TestContent::FromBundle(bytes);

@@ -31,6 +31,10 @@ class TempFolder {
 TestContent MakeContent(int questions = 20, int options = 4,
                         const std::string& shortName = "QZ_LAND");
 
+// The content of a bundle file the build wrote (the sample's: UMNIKON_SAMPLE_BUNDLE, defined
+// for the targets that use it). Throws when the file is missing or damaged.
+TestContent ReadBundleFile(const std::filesystem::path& file);
+
 // Writes a settings file for the test `testName` with the given records
 // (record number -> numeric value); version "1.27".
 void WriteSettings(const std::filesystem::path& file, const std::map<int, double>& records,

@@ -1,0 +1,56 @@
+# The packer: every fixture under fixtures/quizzes/bad must fail with the messages it names, in
+# English and at the same places in Bulgarian; the good fixtures must pack into a program. The
+# good fixtures are also packed at build time for the engine tests, which check what landed in
+# the bundle and in the program.
+
+set(UMNIKON_QUIZ_FIXTURES "${CMAKE_CURRENT_SOURCE_DIR}/fixtures/quizzes")
+set(UMNIKON_QUIZ_WORK "${CMAKE_CURRENT_BINARY_DIR}/pack")
+
+function(umnikon_pack_test name source expect_exit)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND}
+      -DPACK=$<TARGET_FILE:umnikon-pack>
+      -DRUNNER=$<TARGET_FILE:umnikon>
+      -DSOURCE=${source}
+      -DDEFAULTS=${UMNIKON_QUIZ_FIXTURES}/defaults.toml
+      -DWORK_DIR=${UMNIKON_QUIZ_WORK}/${name}
+      -DEXPECT_EXIT=${expect_exit}
+      -P ${UMNIKON_QUIZ_FIXTURES}/run_pack.cmake)
+endfunction()
+
+file(GLOB UMNIKON_BAD_QUIZZES CONFIGURE_DEPENDS "${UMNIKON_QUIZ_FIXTURES}/bad/*.toml")
+foreach(source IN LISTS UMNIKON_BAD_QUIZZES)
+  get_filename_component(stem "${source}" NAME_WE)
+  umnikon_pack_test(pack.bad.${stem} "${source}" 1)
+endforeach()
+umnikon_pack_test(pack.good "${UMNIKON_QUIZ_FIXTURES}/good/test.toml" 0)
+umnikon_pack_test(pack.good.seventy "${UMNIKON_QUIZ_FIXTURES}/seventy/test.toml" 0)
+
+add_test(NAME pack.usage COMMAND umnikon-pack --english --source)
+set_tests_properties(pack.usage PROPERTIES PASS_REGULAR_EXPRESSION "^usage: umnikon-pack")
+add_test(NAME pack.help_is_bulgarian COMMAND umnikon-pack --help)
+set_tests_properties(pack.help_is_bulgarian PROPERTIES
+  PASS_REGULAR_EXPRESSION "Употреба:.*umnikon-pack ТЕСТ.toml -o ПАПКА")
+
+# The program, the runner and the outputs: what a teacher meets beyond the source itself.
+add_test(NAME pack.program_cases
+  COMMAND ${CMAKE_COMMAND}
+    -DPACK=$<TARGET_FILE:umnikon-pack>
+    -DRUNNER=$<TARGET_FILE:umnikon>
+    -DSOURCE=${UMNIKON_QUIZ_FIXTURES}/good/test.toml
+    -DDEFAULTS=${UMNIKON_QUIZ_FIXTURES}/defaults.toml
+    -DWORK_DIR=${UMNIKON_QUIZ_WORK}/program_cases
+    -P ${UMNIKON_QUIZ_FIXTURES}/pack_cases.cmake)
+
+# The good fixtures, packed for the engine tests the way the sample test is.
+umnikon_add_quiz(fixture_good SOURCE ${UMNIKON_QUIZ_FIXTURES}/good/test.toml
+  DEFAULTS ${UMNIKON_QUIZ_FIXTURES}/defaults.toml)
+umnikon_add_quiz(fixture_seventy SOURCE ${UMNIKON_QUIZ_FIXTURES}/seventy/test.toml
+  DEFAULTS ${UMNIKON_QUIZ_FIXTURES}/defaults.toml)
+target_compile_definitions(engine_tests PRIVATE
+  UMNIKON_GOOD_BUNDLE="${fixture_good_BUNDLE}"
+  UMNIKON_GOOD_PROGRAM="${fixture_good_PROGRAM}"
+  UMNIKON_SEVENTY_BUNDLE="${fixture_seventy_BUNDLE}"
+  UMNIKON_SAMPLE_BUNDLE="${qz_land_BUNDLE}"
+  UMNIKON_SAMPLE_PROGRAM="${qz_land_PROGRAM}")
+add_dependencies(engine_tests fixture_good fixture_seventy qz_land)
