@@ -11,7 +11,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev qt6-charts-dev libgl1-mesa-dev libtomlplusplus-dev
           libxlsxwriter-dev python3-openpyxl qt6-translations-l10n
           libgtest-dev libgmock-dev clang
-          xvfb xauth xdotool fonts-dejavu-core fonts-liberation
+          xvfb xauth xdotool strace faketime util-linux
+          fonts-dejavu-core fonts-liberation
           dpkg-dev file)
 
 install_packages() {
@@ -31,7 +32,8 @@ case "${1:-}" in
         install_packages
         cmake --preset asan
         cmake --build --preset asan
-        ctest --preset asan
+        # Most whole-program tests wait on a window or a clock: they share the cores well.
+        ctest --preset asan -j "$(( $(nproc) + 1 ))"
         ;;
     run)
         install_packages
