@@ -35,15 +35,6 @@ using testing::ReadBytes;
 constexpr int kTickMs = 20;  // the clock's second, shortened
 constexpr int kPatienceMs = 15000;
 
-int Reports(const std::filesystem::path& file) {
-    const std::string bytes = ReadBytes(file);
-    const std::string summary = Utf8ToCp1251("% успеваемост: ");
-    int count = 0;
-    for (auto at = bytes.find(summary); at != std::string::npos; at = bytes.find(summary, at + 1))
-        ++count;
-    return count;
-}
-
 QWidget* OpenModal() {
     return QApplication::activeModalWidget();
 }
@@ -138,7 +129,7 @@ TEST_F(RealWindow, MessageEightLeftOpenStopsNoClockAndTheTestLimitEndsTheRun) {
     EXPECT_GE(engine->state().totalClock, 121);
     EXPECT_EQ(OpenModal(), nullptr) << "the time-out closed the box";
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Reports(ResultFile()), 1);
+    EXPECT_EQ(testing::ReportCount(ResultFile()), 1);
 }
 
 TEST_F(RealWindow, TicksUnderMessageEightOpenNoSecondOne) {
@@ -177,7 +168,7 @@ TEST_F(RealWindow, TheBoxesAfterMessageEightsYesKeepTheClockRunningToo) {
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(seen, (QStringList{"message_26", "message_8", "message_26"}));
     EXPECT_EQ(engine->state().limitClock, 121);
-    EXPECT_EQ(Reports(ResultFile()), 1);
+    EXPECT_EQ(testing::ReportCount(ResultFile()), 1);
 }
 
 TEST_F(RealWindow, ATimeOutClosesTheRetryBoxOfTheResultFile) {
@@ -207,7 +198,7 @@ TEST_F(RealWindow, ATimeOutClosesTheAppearanceDialogAndWritesTheReport) {
     ASSERT_EQ(seen, QStringList{"Cwiat"});
     EXPECT_TRUE(opened[0].isNull() || !opened[0]->isVisible()) << "the dialog stayed alone";
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Reports(ResultFile()), 1);
+    EXPECT_EQ(testing::ReportCount(ResultFile()), 1);
 }
 
 TEST_F(RealWindow, TypedNumberAndClassAreRecordedAsTyped) {

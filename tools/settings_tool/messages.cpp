@@ -1,16 +1,10 @@
 #include "messages.h"
 
-#include <array>
-
 namespace umnikon::settings_tool {
 
 namespace {
 
-struct Entry {
-    Say what;
-    std::string_view english;
-    std::string_view bulgarian;
-};
+using Entry = tools::TextEntry<Say>;
 
 constexpr Entry kEntries[] = {
     {Say::Error, "error", "грешка"},
@@ -149,29 +143,13 @@ constexpr Entry kEntries[] = {
      "в него не е намерено краткото име на тест"},
 };
 
-constexpr std::size_t kCount = static_cast<std::size_t>(Say::Count_);
-
-constexpr std::array<const Entry*, kCount> Index() {
-    std::array<const Entry*, kCount> index{};
-    for (const Entry& entry : kEntries) index[static_cast<std::size_t>(entry.what)] = &entry;
-    return index;
-}
-
-constexpr auto kIndex = Index();
-
-constexpr bool EveryMessageHasItsTexts() {
-    for (const Entry* entry : kIndex) {
-        if (entry == nullptr || entry->english.empty() || entry->bulgarian.empty()) return false;
-    }
-    return true;
-}
-static_assert(EveryMessageHasItsTexts(), "a message of Say has no entry in kEntries");
+constexpr tools::TextCatalogue kCatalogue(kEntries);
+static_assert(kCatalogue.Complete(), "a message of Say has no entry in kEntries");
 
 }  // namespace
 
 std::string_view Pattern(Language language, Say what) {
-    const Entry& entry = *kIndex[static_cast<std::size_t>(what)];
-    return language == Language::English ? entry.english : entry.bulgarian;
+    return kCatalogue.Pattern(language, what);
 }
 
 std::string Text(Language language, Say what, std::initializer_list<std::string> args) {

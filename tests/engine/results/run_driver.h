@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run/test_nach.h"
+#include "text/cp1251.h"
 
 namespace umnikon::testing {
 
@@ -31,6 +32,16 @@ inline void Choose(Test_Nach& e, bool right) {
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// How many reports a result file holds (their summary lines).
+inline int ReportCount(const std::filesystem::path& file) {
+    const std::string bytes = ReadBytes(file);
+    const std::string summary = Utf8ToCp1251("% успеваемост: ");
+    int count = 0;
+    for (auto at = bytes.find(summary); at != std::string::npos; at = bytes.find(summary, at + 1))
+        ++count;
+    return count;
 }
 
 }  // namespace umnikon::testing

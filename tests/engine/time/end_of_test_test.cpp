@@ -13,15 +13,6 @@ using testing::ReadBytes;
 using testing::TimedRun;
 using Codes = std::vector<MessageCode>;
 
-int Reports(const std::filesystem::path& file) {
-    const std::string bytes = ReadBytes(file);
-    const std::string summary = Utf8ToCp1251("% успеваемост: ");
-    int count = 0;
-    for (auto at = bytes.find(summary); at != std::string::npos; at = bytes.find(summary, at + 1))
-        ++count;
-    return count;
-}
-
 // A timed run that records results; the result file is blocked by a folder in
 // its place until `Unblock`.
 struct RecordedRun {
@@ -69,7 +60,7 @@ TEST(EndOfTest, TheRetryBoxIsABoxLikeTheOthersAndTheRunGetsOneReport) {
     EXPECT_TRUE(e.ended());
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(r.run.h.prompter.closedByProgram, 0);
-    EXPECT_EQ(Reports(r.File()), 1);
+    EXPECT_EQ(testing::ReportCount(r.File()), 1);
     // Nothing counted once the end had begun.
     EXPECT_EQ(e.state().totalClock, 0);
     EXPECT_EQ(r.run.h.prompter.ShownCodes(), (Codes{2, 0}));
@@ -102,7 +93,7 @@ TEST(EndOfTest, EveryWayOfEndingMeetsTheOthersWithOneReport) {
         run.e.mnuKrajtest_Click();
         run.Tick(5);
         EXPECT_TRUE(run.e.ended()) << c.name;
-        EXPECT_EQ(Reports(r.File()), 1) << c.name;
+        EXPECT_EQ(testing::ReportCount(r.File()), 1) << c.name;
     }
 }
 
@@ -118,7 +109,7 @@ TEST(EndOfTest, LeavingWritesTheReportWhileTheGuardStillRefusesAStart) {
     r.run.h.prompter.Script({Answer::Yes, Answer::Yes});  // leave, then retry
     r.run.e.mnuKrajtest_Click();
     EXPECT_EQ(guardWhileWriting, "");  // present and empty: a kill now is refused later
-    EXPECT_EQ(Reports(r.File()), 1);
+    EXPECT_EQ(testing::ReportCount(r.File()), 1);
     EXPECT_EQ(r.run.Guard(), "absent");
 }
 
@@ -158,7 +149,7 @@ TEST(EndOfTest, ATimeOutClosesTheAppearanceDialogAndNoPromptOpensOverIt) {
     EXPECT_EQ(dialog.closed, 1);
     // Message 8 (due at 60 s) did not open over the dialog.
     EXPECT_EQ(h.prompter.ShownCodes(), Codes{});
-    EXPECT_EQ(Reports(h.File("QZ_LAND00.CSV")), 1);
+    EXPECT_EQ(testing::ReportCount(h.File("QZ_LAND00.CSV")), 1);
 }
 
 }  // namespace
