@@ -4,12 +4,11 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
+#include "results/atomic_file.h"
 #include "settings/scramble.h"
 #include "text/cp1251.h"
 
@@ -168,32 +167,12 @@ std::vector<std::uint8_t> BuildSettingsFile(const SettingsDescription& descripti
 
 void WriteSettingsFileAtomically(const std::filesystem::path& path,
                                  const std::vector<std::uint8_t>& bytes) {
-    namespace fs = std::filesystem;
-    std::random_device random;
-    fs::path temporary;
-    std::error_code error;
-    for (int attempt = 0;; ++attempt) {
-        temporary = path;
-        temporary += ".tmp" + std::to_string(random() % 1000000);
-        if (!fs::exists(temporary, error)) break;
-        if (attempt == 100) throw std::runtime_error("cannot find a free temporary name");
-    }
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot create " + temporary.string());
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, error);
-            throw std::runtime_error("cannot write " + temporary.string());
-        }
-    }
-    fs::rename(temporary, path, error);
-    if (error) {
-        const std::string reason = error.message();
-        fs::remove(temporary, error);
-        throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+    // The same single step as the result file: a finished copy renamed over it.
+    const int error = ReplaceWithAppended(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
+    if (error != 0) {
+        throw std::runtime_error("cannot write " + path.string() + ": " +
+                                 std::generic_category().message(error));
     }
 }
 
