@@ -50,7 +50,7 @@ Qt::CursorShape CursorOf(Pointer p) {
 
 QColor ColourOf(Colour c, const QPalette& system, bool text) {
     if (c == kSystemButtonFace) return system.color(QPalette::Button);
-    if (c == kSystemMenuText) return system.color(text ? QPalette::WindowText : QPalette::Window);
+    if (c == kSystemMenuBar) return system.color(text ? QPalette::WindowText : QPalette::Window);
     return QColorFromNumber(c);
 }
 
