@@ -9,7 +9,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev qt6-charts-dev libgl1-mesa-dev libtomlplusplus-dev
           libxlsxwriter-dev python3-openpyxl qt6-translations-l10n
           libgtest-dev libgmock-dev clang
-          xvfb xauth fonts-dejavu-core fonts-liberation)
+          xvfb xauth fonts-dejavu-core fonts-liberation
+          dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi util-linux xdotool)
 
 install_packages() {
     local missing=()

@@ -24,6 +24,9 @@ std::string WithText(std::string name, const std::string& text) {
 const char* const kNoPictureName = "Картина";
 const char* const kTimeOutAnnouncement = "Времето за теста изтече. Тестът приключва.";
 const char* const kMenuBarName = "Главно меню";
+const char* const kClientAreaName = "Работно поле на теста";
+const char* const kAnnouncerName = "Съобщения";
+const char* const kFocusMarkName = "Рамка около полето с фокуса";
 
 std::string SpokenName(const Control& control) {
     std::string name =
@@ -77,6 +80,10 @@ std::string VerticalScrollBarName(const std::string& ownerName) {
 
 std::string HorizontalScrollBarName(const std::string& ownerName) {
     return "Хоризонтален плъзгач: " + ownerName;
+}
+
+std::string TextAreaOf(const std::string& ownerName) {
+    return "Текстово поле: " + ownerName;
 }
 
 std::string ListOfName(const std::string& ownerName) {

@@ -37,6 +37,10 @@ extern const char* const kTimeOutAnnouncement;
 
 // Parts the toolkit adds to controls and windows.
 extern const char* const kMenuBarName;
+extern const char* const kClientAreaName;
+extern const char* const kAnnouncerName;  // before anything has been announced
+extern const char* const kFocusMarkName;
+std::string TextAreaOf(const std::string& ownerName);
 std::string VerticalScrollBarName(const std::string& ownerName);
 std::string HorizontalScrollBarName(const std::string& ownerName);
 std::string ListOfName(const std::string& ownerName);

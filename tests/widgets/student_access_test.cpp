@@ -1,0 +1,291 @@
+// Every student can take the test: the keyboard alone, a screen reader's view
+// of the widgets, readable colours, and the right-click rule, on the real
+// window.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "pictures/picture_content.h"
+#include "qt_app.h"
+#include "widgets/colour.h"
+#include "widgets/main_window.h"
+#include "widgets/qt_ports.h"
+#include "widgets/translations.h"
+#include "widgets/twips.h"
+
+namespace umnikon {
+namespace {
+
+using testing::Find;
+using testing::Harness;
+using testing::MakeContent;
+using testing::Register;
+
+// Question 1 has help for the question, so "Помощ" is offered on it.
+TestContent ContentWithHelp() {
+    TestContent c = MakeContent(20, 4);
+    c.SetList(ContentList::Text_wyp, 1, {"Помощ към въпрос 1", "Въпрос 1"});
+    return c;
+}
+
+class StudentAccess : public ::testing::Test {
+  protected:
+    explicit StudentAccess(TestContent content = ContentWithHelp()) : h(std::move(content)) {
+        testing::App();
+    }
+    // Opens the window on a run with the given settings and waits until it is active.
+    MainWindow& Open(const std::map<int, double>& settings) {
+        h.Start(settings);
+        window = std::make_unique<MainWindow>(h.engine());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+    void RegisterAndSync() {
+        Register(h.engine());
+        window->SyncFromModel();
+    }
+    template <typename T>
+    T* Get(const char* name) {
+        return Find<T>(*window, name);
+    }
+    // Where the text cursor is drawn: left of 0 when the box shows a later part of its text.
+    // Whether the first letter of a box is in sight, from where the box (having painted,
+    // which is when it works out what part of its text it shows) draws its text cursor.
+    static bool ShowsItsBeginning(QLineEdit* line) {
+        line->grab();
+        if (line->cursorPosition() != 0) return false;
+        const int left = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        return left > -line->fontMetrics().averageCharWidth() / 2;
+    }
+    static bool WiderThanItsBox(QLineEdit* line) {
+        return line->fontMetrics().horizontalAdvance(line->text()) > line->contentsRect().width();
+    }
+    QString SpokenNameOf(QWidget* widget) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        return a != nullptr ? a->text(QAccessible::Name) : QString();
+    }
+
+    Harness h;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(StudentAccess, TheNameBoxHasTheFocusWhenTheWindowOpens) {
+    Open({{12, 1}});
+    EXPECT_EQ(QApplication::focusWidget(), Get<QLineEdit>("Text_Dru_0"));
+    QTest::keyClicks(QApplication::focusWidget(), "Ana");  // QTest types Latin letters only
+    EXPECT_EQ(Get<QLineEdit>("Text_Dru_0")->text(), "Ana");
+}
+
+TEST_F(StudentAccess, F10AndAltOpenTheMenuBarForTheArrowKeys) {
+    MainWindow& w = Open({{12, 1}, {17, 1}});
+    QMenuBar* bar = w.menuBar();
+    auto* leave = Find<QAction>(w, "mnuKrajtest");
+    auto* colours = Find<QAction>(w, "mnu_cwiat_fint");
+
+    QTest::keyClick(Get<QLineEdit>("Text_Dru_0"), Qt::Key_F10);
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->activeAction(), leave) << "the first entry, not triggered";
+    EXPECT_EQ(leave->text(), "Изход") << "captions stay as they are";
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), colours);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), w.HelpMenu()->menuAction());
+    QTest::keyClick(bar, Qt::Key_Down);  // opens "Помощ"
+    EXPECT_TRUE(w.HelpMenu()->isVisible());
+    QTest::keyClick(w.HelpMenu(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_FALSE(w.HelpMenu()->isVisible());
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_FALSE(h.engine().ended()) << "nothing was triggered on the way";
+
+    // A lone Alt: the shortcut check the platform sends with the press, then the release.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->activeAction(), leave);
+    QTest::keyClick(bar, Qt::Key_Escape);
+}
+
+TEST_F(StudentAccess, TheHelpButtonOpensItsMenuAtTheButtonFromTheKeyboard) {
+    MainWindow& w = Open({{12, 1}});
+    RegisterAndSync();
+    auto* help = Get<QPushButton>("cmdTest_0");
+    ASSERT_TRUE(help->isVisible());
+    ASSERT_EQ(help->text(), "Помощ");
+    QCursor::setPos(w.mapToGlobal(QPoint(2, 2)));  // the mouse is elsewhere
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Space);
+    QMenu* menu = w.HelpMenu();
+    ASSERT_TRUE(menu->isVisible());
+    // Under the button (moved left only as far as the screen's edge asks).
+    const QPoint below = help->mapToGlobal(QPoint(0, help->height()));
+    EXPECT_EQ(menu->y(), below.y());
+    EXPECT_LE(menu->x(), below.x());
+    EXPECT_GT(menu->geometry().right(), below.x());
+    ASSERT_NE(menu->activeAction(), nullptr) << "the arrow keys go on from an entry";
+    EXPECT_TRUE(menu->activeAction()->isVisible());
+    menu->close();
+}
+
+TEST_F(StudentAccess, ARightClickOnAControlDoesNotOpenTheHelpMenu) {
+    MainWindow& w = Open({{10, 1}, {12, 1}});
+    auto& m = h.engine().model();
+    auto requests = [&] { return m.helpPopupRequests; };
+    const auto before = requests();
+    // Enabled controls that pass a right press on to the window.
+    QTest::mouseClick(Get<QPushButton>("cmdTest_0"), Qt::RightButton);  // "Въведи"
+    RegisterAndSync();
+    ASSERT_TRUE(Get<QRadioButton>("Otgowor_1")->isEnabled());
+    QTest::mouseClick(Get<QRadioButton>("Otgowor_1"), Qt::RightButton);
+    QTest::mouseClick(Get<QPlainTextEdit>("Text_otg_7")->viewport(), Qt::RightButton);
+    QTest::mouseClick(Get<QPlainTextEdit>("Text_otg_7"), Qt::RightButton);
+    ASSERT_TRUE(Get<QLabel>("Label1_0")->isVisible());
+    QTest::mouseClick(Get<QLabel>("Label1_0"), Qt::RightButton);
+    QTest::mouseClick(Get<QPushButton>("cmdTest_4"), Qt::RightButton);
+    EXPECT_EQ(requests(), before);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The bare background does.
+    QTest::mouseClick(w.centralWidget(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(requests(), before + 1);
+    EXPECT_TRUE(w.HelpMenu()->isVisible());
+    w.HelpMenu()->close();
+}
+
+TEST_F(StudentAccess, TheTextAreasOwnMenuIsInBulgarian) {
+    ASSERT_TRUE(InstallQtTranslations());
+    Open({});
+    std::unique_ptr<QMenu> menu(Get<QPlainTextEdit>("Text_otg_7")->createStandardContextMenu());
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);  // no Ctrl+C
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]"))) << text.toStdString();
+    }
+}
+
+TEST_F(StudentAccess, OneLineBoxesShowTheBeginningOfTheirText) {
+    Open({{4, 1}, {12, 1}});
+    auto& m = h.engine().model();
+    auto* grade = Get<QLineEdit>("Text_Dru_3");
+    m.Text_Dru[3].text = "Много добър (5.00)";
+    window->SyncFromModel();
+    ASSERT_TRUE(WiderThanItsBox(grade)) << "one of its ends must be cut";
+    EXPECT_TRUE(ShowsItsBeginning(grade));
+    window->SyncFromModel();  // an unchanged text stays as it is shown
+    EXPECT_TRUE(ShowsItsBeginning(grade));
+
+    // A long name typed by the student shows its beginning once the focus leaves the box.
+    auto* name = Get<QLineEdit>("Text_Dru_0");
+    name->setFocus();
+    QTest::keyClicks(name, QString(40, 'W'));  // as many wide letters as the box takes
+    ASSERT_TRUE(WiderThanItsBox(name));
+    ASSERT_FALSE(ShowsItsBeginning(name)) << "while typing, the end is in sight";
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), name);
+    EXPECT_TRUE(ShowsItsBeginning(name));
+}
+
+TEST_F(StudentAccess, AClickOnTheChosenOptionAddsNoAttempt) {
+    Open({{3, 1}, {12, 1}});
+    RegisterAndSync();
+    auto* second = Get<QRadioButton>("Otgowor_2");
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_2);
+    const auto& record = h.engine().state().answers[1];
+    EXPECT_EQ(record.answer, 2);
+    EXPECT_EQ(record.attempts, 1);
+    EXPECT_TRUE(second->isChecked());
+    QTest::mouseClick(Get<QRadioButton>("Otgowor_3"), Qt::LeftButton);
+    EXPECT_EQ(record.attempts, 2);
+}
+
+TEST_F(StudentAccess, EveryFocusableControlShowsAFocusMark) {
+    MainWindow& w = Open({{12, 1}});
+    RegisterAndSync();
+    QWidget* mark = w.findChild<QWidget*>("focus_mark");
+    ASSERT_NE(mark, nullptr);
+    for (const char* name : {"Otgowor_1", "Text_otg_7", "Picture_T"}) {
+        QWidget* control = w.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        if (!control->isVisible()) continue;  // the sample has no picture on question 1
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus()) << name;
+        EXPECT_TRUE(mark->isVisible()) << name;
+        const QRect around(control->mapTo(w.centralWidget(), QPoint(0, 0)), control->size());
+        EXPECT_EQ(mark->geometry(), around.adjusted(-4, -4, 4, 4)) << name;
+        EXPECT_TRUE(mark->mask().contains(QPoint(1, 1))) << "the ring is drawn";
+        EXPECT_FALSE(mark->mask().contains(mark->rect().center())) << "the control shows inside";
+    }
+    // Tab goes on through the window; every control it reaches is marked (buttons by their
+    // own frame).
+    Get<QRadioButton>("Otgowor_1")->setFocus();
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (qobject_cast<QPushButton*>(focus) != nullptr) {
+            EXPECT_TRUE(focus->styleSheet().contains("QPushButton:focus { border: 2px solid"));
+        } else {
+            EXPECT_TRUE(mark->isVisible()) << focus->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(StudentAccess, ScreenReadersHearNamesAndAnnouncements) {
+    MainWindow& w = Open({{12, 1}, {41, 3}});
+    EXPECT_EQ(SpokenNameOf(Get<QPushButton>("cmdTest_3")), "Предишен въпрос");
+    EXPECT_EQ(SpokenNameOf(Get<QPushButton>("cmdTest_4")), "Следващ въпрос");
+    EXPECT_EQ(SpokenNameOf(Get<QLineEdit>("Text_Dru_0")), "Име, презиме и фамилия");
+    EXPECT_EQ(SpokenNameOf(Get<QRadioButton>("Otgowor_2")), "Отговор 2");
+    EXPECT_EQ(SpokenNameOf(w.menuBar()), "Главно меню");
+    QWidget* announcer = w.findChild<QWidget*>("announcer");
+    ASSERT_NE(announcer, nullptr);
+    RegisterAndSync();
+    EXPECT_EQ(SpokenNameOf(Get<QRadioButton>("Otgowor_2")), "Отговор 2: Отговор 1.2");
+    EXPECT_EQ(SpokenNameOf(Get<QLineEdit>("Text_Dru_1")), "Брояч на въпросите: №1/1/20");
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(announcer);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::Notification);
+    EXPECT_EQ(said->text(QAccessible::Name), "Въпрос 1 от 20: Въпрос 1");
+    EXPECT_TRUE(h.engine().model().announcements.empty()) << "spoken once";
+
+    // A notification that shows for what it says (the events themselves reach a screen
+    // reader only over a real accessibility bus: tests/accessibility checks them there).
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_EQ(announcer->size(), QSize(0, 0)) << "it takes no room on the screen";
+    QTest::mouseClick(Get<QRadioButton>("Otgowor_3"), Qt::LeftButton);
+    EXPECT_EQ(said->text(QAccessible::Name), "Избран отговор 3: Отговор 1.3");
+
+    // The picture area is an image that opens like a click.
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(w.findChild<QWidget*>("Picture_T"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+}
+
+}  // namespace
+}  // namespace umnikon
