@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -253,6 +254,97 @@ TEST_F(StudentAccess, EveryFocusableControlShowsAFocusMark) {
             EXPECT_TRUE(mark->isVisible()) << focus->objectName().toStdString();
         }
     }
+}
+
+// Every text the window shows, with the colours it is drawn in, read from the widgets.
+struct TextColours {
+    std::string what;
+    QColor fore;
+    QColor back;
+    bool disabled;
+};
+
+std::vector<TextColours> ColoursOfTheTexts(MainWindow& w) {
+    std::vector<TextColours> texts;
+    auto add = [&](QWidget* widget, QPalette::ColorRole fore, QPalette::ColorRole back) {
+        const bool disabled = !widget->isEnabled();
+        const auto group = disabled ? QPalette::Disabled : QPalette::Active;
+        texts.push_back({widget->objectName().toStdString(), widget->palette().color(group, fore),
+                         widget->palette().color(group, back), disabled});
+    };
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+            if (!box->toPlainText().trimmed().isEmpty()) add(box, QPalette::Text, QPalette::Base);
+        } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            if (!line->text().isEmpty()) add(line, QPalette::Text, QPalette::Base);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (!button->text().isEmpty()) add(button, QPalette::ButtonText, QPalette::Button);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!label->text().trimmed().isEmpty() && label->autoFillBackground())
+                add(label, QPalette::WindowText, QPalette::Window);
+        }
+    }
+    // The menu bar and its menus, with their entries enabled and disabled.
+    for (QWidget* menu :
+         {static_cast<QWidget*>(w.menuBar()), static_cast<QWidget*>(w.HelpMenu())}) {
+        for (auto group : {QPalette::Active, QPalette::Disabled}) {
+            for (auto fore : {QPalette::WindowText, QPalette::ButtonText}) {
+                texts.push_back({menu->objectName().toStdString() + "/" + std::to_string(fore),
+                                 menu->palette().color(group, fore),
+                                 menu->palette().color(group, QPalette::Window),
+                                 group == QPalette::Disabled});
+            }
+        }
+    }
+    return texts;
+}
+
+void ExpectReadable(MainWindow& w, const char* when) {
+    const auto texts = ColoursOfTheTexts(w);
+    EXPECT_GE(texts.size(), 12u) << when;
+    for (const auto& t : texts) {
+        const double least = t.disabled ? 3.0 : 4.5;
+        EXPECT_GE(ContrastRatio(t.fore, t.back), least)
+            << when << ": " << t.what << " " << t.fore.name().toStdString() << " on "
+            << t.back.name().toStdString() << (t.disabled ? " (disabled)" : "");
+    }
+}
+
+TEST_F(StudentAccess, EveryTextIsReadableAtTheDefaultColours) {
+    MainWindow& w = Open({{3, 1}, {4, 1}, {10, 1}, {12, 1}, {20, 1}, {32, 5}});
+    ExpectReadable(w, "at the start");  // "Оцени", "Обясни" and the arrows are disabled
+    // The boxes the design draws in the menu-bar colour: light on their dark colour.
+    auto* counter = Get<QLineEdit>("Text_Dru_1");
+    EXPECT_GT(counter->palette().color(QPalette::Text).lightness(), 200);
+    EXPECT_GE(ContrastRatio(counter->palette().color(QPalette::Text), QColor(92, 69, 89)), 4.5);
+    RegisterAndSync();
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(Get<QRadioButton>("Otgowor_1"), Qt::LeftButton);
+        if (i < 4) QTest::mouseClick(Get<QPushButton>("cmdTest_4"), Qt::LeftButton);
+    }
+    QTest::mouseClick(Get<QPushButton>("cmdTest_1"), Qt::LeftButton);  // "Оцени"
+    ASSERT_FALSE(Get<QLineEdit>("Text_Dru_3")->text().isEmpty());
+    ExpectReadable(w, "on a question, with the grade shown");
+    // Disabled and enabled button captions are unlike each other.
+    auto* explain = Get<QPushButton>("cmdTest_2");  // without explanations, disabled
+    ASSERT_FALSE(explain->isEnabled());
+    EXPECT_NE(explain->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              explain->palette().color(QPalette::Active, QPalette::ButtonText));
+}
+
+TEST_F(StudentAccess, TheWindowIsNoSmallerThanItsDesign) {
+    MainWindow& w = Open({});
+    QWidget* client = w.centralWidget();
+    const QSize design(TwipsToPixels(11880, w.dpi()), TwipsToPixels(8310, w.dpi()));
+    const QSize screen = w.screen()->availableGeometry().size();
+    // On a screen too small for the design, the screen is the limit.
+    EXPECT_EQ(client->minimumWidth(), std::min(design.width(), screen.width()));
+    EXPECT_GE(client->minimumHeight(), std::min(design.height(), screen.height() - 100));
+    w.resize(200, 150);
+    QTest::qWait(10);
+    EXPECT_GE(client->width(), client->minimumWidth());
+    EXPECT_GE(client->height(), client->minimumHeight());
 }
 
 TEST_F(StudentAccess, ScreenReadersHearNamesAndAnnouncements) {
