@@ -10,7 +10,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
           libxlsxwriter-dev python3-openpyxl qt6-translations-l10n
           libgtest-dev libgmock-dev clang
           xvfb xauth fonts-dejavu-core fonts-liberation
-          dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi util-linux xdotool)
+          dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi util-linux xdotool
+          openbox x11-utils imagemagick)
 
 install_packages() {
     local missing=()

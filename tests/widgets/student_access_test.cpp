@@ -207,6 +207,13 @@ TEST_F(StudentAccess, OneLineBoxesShowTheBeginningOfTheirText) {
     QTest::keyClick(name, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), name);
     EXPECT_TRUE(ShowsItsBeginning(name));
+    // So it stays when the run starts and the box is locked.
+    Get<QComboBox>("klas_0")->setCurrentIndex(4);
+    Get<QComboBox>("klas_1")->setCurrentIndex(6);
+    QTest::mouseClick(Get<QPushButton>("cmdTest_0"), Qt::LeftButton);
+    ASSERT_EQ(h.engine().state().position, 1);
+    EXPECT_FALSE(name->isEnabled());
+    EXPECT_TRUE(ShowsItsBeginning(name));
 }
 
 TEST_F(StudentAccess, AClickOnTheChosenOptionAddsNoAttempt) {
