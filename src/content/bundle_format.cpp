@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kMagic[4] = {'U', 'M', 'Q', 'Z'};
 constexpr std::uint16_t kVersion = 1;
-constexpr auto kLastList = static_cast<std::uint8_t>(ContentList::klas);
+constexpr auto kLastList = static_cast<std::uint8_t>(ContentList::Grafika_Alt);
 constexpr auto kLastStore = static_cast<std::uint8_t>(PictureStore::Test_GraO);
 
 class Writer {

@@ -50,11 +50,15 @@ void Test_Nach::ShowQuestionPicture() {
 void Test_Nach::NamePicture() {
     const int q = state_.currentQuestion;
     const std::string& question = content_.Row(ContentList::Text_wyp, q, 1);
-    const std::string alt;
     std::string& name = model_.Picture_T.accessibleName;
     if (state_.pictureMode == kNoPicture) {
         name = kNoPictureName;
-    } else if (q == 0) {
+        return;
+    }
+    // The author's text alternative of the picture shown, if any.
+    const std::string& alt = content_.Row(ContentList::Grafika_Alt,
+                                          static_cast<int>(StoreOfMode(state_.pictureMode)), q);
+    if (q == 0) {
         name = StartPictureName(alt, content_.Row(ContentList::List_awtori, 0, 0));
     } else if (state_.pictureMode == kExplanationPicture) {
         name = ExplanationPictureName(state_.position, alt, question);

@@ -89,6 +89,27 @@ TEST(SpokenNames, ThePictureIsNamedByItsQuestion) {
     EXPECT_EQ(SpokenName(m.Picture_T), "Картина");
 }
 
+TEST(SpokenNames, ThePictureIsNamedByTheAuthorsTextAlternative) {
+    TestContent content = WithPictures(MakeContent(), {{PictureStore::Test_GraW, 0, 50, 50},
+                                                       {PictureStore::Test_GraW, 1, 50, 50},
+                                                       {PictureStore::Test_GraO, 1, 50, 50},
+                                                       {PictureStore::Test_GraW, 2, 50, 50}});
+    content.SetList(ContentList::Grafika_Alt, 0, {"Картата на България", "Планините", "  "});
+    content.SetList(ContentList::Grafika_Alt, 1, {"", "Върховете по височина"});
+    Harness h(std::move(content));
+    auto& e = h.Start({{6, 1}, {3, 1}, {7, 1}});
+    const auto& m = e.model();
+    EXPECT_EQ(SpokenName(m.Picture_T), "Начална картина: Картата на България");
+    Register(e);
+    EXPECT_EQ(SpokenName(m.Picture_T), "Картина към въпрос 1: Планините");
+    e.Otgowor_Click(1);
+    e.cmdTest_Click(2);
+    EXPECT_EQ(SpokenName(m.Picture_T), "Обяснителна картина към въпрос 1: Върховете по височина");
+    e.cmdTest_Click(4);
+    // A text alternative of blanks says nothing: the question names the picture.
+    EXPECT_EQ(SpokenName(m.Picture_T), "Картина към въпрос 2: Въпрос 2");
+}
+
 TEST(Announcements, QuestionChoiceAndTimeOut) {
     testing::TimedRun run({{3, 1}, {35, 1}});
     auto& e = run.e;

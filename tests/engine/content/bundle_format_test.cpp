@@ -19,6 +19,7 @@ TestContent SmallContent() {
     content.SetList(ContentList::Rev_Graf, 0, {});  // an empty list survives as well
     content.SetList(ContentList::klas, 1, {" 9а", "12е"});
     content.SetList(ContentList::Grafika_Spi_W, 0, {"1", "", "1"});
+    content.SetList(ContentList::Grafika_Alt, 1, {"", "Върховете на Рила"});  // the last family
     std::string binaryRow("a\0b", 3);
     content.SetList(ContentList::Text_Opis, 70, {binaryRow});
     content.SetPicture(PictureStore::Test_GraW, 0, Picture{640, 480, {0x89, 'P', 'N', 'G', 0}});
@@ -32,6 +33,7 @@ TEST(BundleFormatTest, RoundTripKeepsListsAndPictures) {
     const TestContent read = TestContent::FromBundle(bytes);
     EXPECT_EQ(read, original);
     EXPECT_EQ(read.Row(ContentList::Distrak, 1, 4), "Стара планина");
+    EXPECT_EQ(read.Row(ContentList::Grafika_Alt, 1, 1), "Върховете на Рила");
     EXPECT_EQ(read.RowCount(ContentList::Distrak, 1), 5);
     EXPECT_EQ(read.Row(ContentList::Text_Opis, 70, 0).size(), 3u);
     ASSERT_NE(read.PictureAt(PictureStore::Test_GraW, 0), nullptr);
