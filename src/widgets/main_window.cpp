@@ -146,6 +146,11 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     if (m.Text_Dru[0].visible && m.Text_Dru[0].enabled) Widget(m.Text_Dru[0])->setFocus();
 }
 
+MainWindow::~MainWindow() {
+    // Closing the window moves the focus; by then there is no window to mark it in.
+    disconnect(focusFollower_);
+}
+
 int MainWindow::Px(double twips) const {
     return TwipsToPixels(twips, dpi_);
 }
@@ -516,17 +521,19 @@ void MainWindow::BuildAccessibility() {
         label->setBuddy(Widget(k));
         label->hide();
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        // A one-line box left by the focus shows the beginning of its text again.
-        if (auto* line = qobject_cast<QLineEdit*>(old); line != nullptr && line->window() == this)
-            line->setCursorPosition(0);
-        QWidget* control = now;
-        while (control != nullptr && control->parentWidget() != surface_ &&
-               control->parentWidget() != frame_) {
-            control = control->parentWidget();
-        }
-        focusMark_->Follow(control);
-    });
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            // A one-line box left by the focus shows the beginning of its text again.
+            if (auto* line = qobject_cast<QLineEdit*>(old);
+                line != nullptr && line->window() == this)
+                line->setCursorPosition(0);
+            QWidget* control = now;
+            while (control != nullptr && control->parentWidget() != surface_ &&
+                   control->parentWidget() != frame_) {
+                control = control->parentWidget();
+            }
+            focusMark_->Follow(control);
+        });
 }
 
 void MainWindow::SyncAccessibility() {

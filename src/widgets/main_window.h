@@ -23,6 +23,7 @@ namespace umnikon {
 class MainWindow : public QMainWindow {
   public:
     explicit MainWindow(Test_Nach& engine, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Brings every widget in line with the window model.
     void SyncFromModel();
@@ -68,6 +69,7 @@ class MainWindow : public QMainWindow {
     FocusMark* focusMark_ = nullptr;
     Announcer* announcer_ = nullptr;
     QPushButton* popupButton_ = nullptr;  // the button whose press asks for the help menu now
+    QMetaObject::Connection focusFollower_;
     QTimer timer1_;
     QTimer timer2_;
     QTimer spotsTimer_;            // clears a flood of penalty spots shortly after it is painted
