@@ -13,6 +13,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
           libgtest-dev libgmock-dev clang
           xvfb xauth xdotool strace faketime util-linux
           fonts-dejavu-core fonts-liberation
+          dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
+          openbox x11-utils imagemagick
           dpkg-dev file)
 
 install_packages() {

@@ -1,5 +1,5 @@
 // The serialised bundle. Little-endian throughout:
-//   magic "UMQZ", u16 version (1), u16 reserved (0)
+//   magic "UMQZ", u16 version (2), u16 reserved (0)
 //   u32 list count, then per list: u8 family, i32 index, u32 row count,
 //       per row: u32 byte length, UTF-8 bytes
 //   u32 picture count, then per picture: u8 store, i32 slot, u32 width, u32 height,
@@ -19,8 +19,10 @@ namespace umnikon {
 namespace {
 
 constexpr char kMagic[4] = {'U', 'M', 'Q', 'Z'};
-constexpr std::uint16_t kVersion = 1;
-constexpr auto kLastList = static_cast<std::uint8_t>(ContentList::klas);
+// Version 2 added the pictures' text alternatives (Grafika_Alt); a version 1
+// bundle is the same layout without them and still reads.
+constexpr std::uint16_t kVersion = 2;
+constexpr auto kLastList = static_cast<std::uint8_t>(ContentList::Grafika_Alt);
 constexpr auto kLastStore = static_cast<std::uint8_t>(PictureStore::Test_GraO);
 
 class Writer {
@@ -142,7 +144,7 @@ TestContent TestContent::FromBundle(std::span<const std::uint8_t> bytes) {
             Corrupt("not a content bundle");
         }
     }
-    if (const auto version = in.U16("the header"); version != kVersion) {
+    if (const auto version = in.U16("the header"); version < 1 || version > kVersion) {
         Corrupt("unknown version " + std::to_string(version));
     }
     in.U16("the header");

@@ -25,6 +25,7 @@ enum class ContentList : std::uint8_t {
     Rev_Graf,       // Cwiat: (0) header, (e) reveal effect e
     List_font,      // Test_Nach: (1) appearance defaults
     klas,           // Test_Nach: (0) numbers in class, (1) classes
+    Grafika_Alt,    // text alternatives of the pictures: (store) row = slot
 };
 
 enum class PictureStore : std::uint8_t { Test_GraW, Test_GraO };

@@ -1,15 +1,20 @@
 // Recording the chosen option, locking the options, and "Обясни".
 
 #include "run/test_nach.h"
+#include "ui/accessibility.h"
 
 namespace umnikon {
 
 void Test_Nach::Otgowor_Click(int index) {
     if (index < 1 || index > state_.optionCount || endingTest_) return;
+    // A click on the option already chosen changes nothing: no attempt.
+    if (model_.Otgowor[index].selected) return;
     for (int p = 1; p <= state_.optionCount; ++p) model_.Otgowor[p].selected = p == index;
     auto& record = state_.answers[state_.currentQuestion];
     record.answer = static_cast<std::int16_t>(index);
     if (record.attempts < 255) ++record.attempts;
+    model_.announcements.push_back(ChoiceAnnouncement(
+        index, content_.Row(ContentList::Distrak, state_.currentQuestion, OptionAtPlace(index))));
 }
 
 void Test_Nach::LockOptions() {

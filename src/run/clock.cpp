@@ -13,6 +13,7 @@
 #include <string>
 
 #include "run/test_nach.h"
+#include "ui/accessibility.h"
 
 namespace umnikon {
 
@@ -42,6 +43,7 @@ void Test_Nach::Timer1_Timer() {
     }
 
     if (s.limitClock > s.limitSeconds && s.Setting(35) > 0) {
+        model_.announcements.emplace_back(kTimeOutAnnouncement);
         CloseOpenBoxes();
         EndOfTest();
     }

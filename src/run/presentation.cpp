@@ -6,6 +6,7 @@
 
 #include "run/test_nach.h"
 #include "text/numbers.h"
+#include "ui/accessibility.h"
 
 namespace umnikon {
 
@@ -70,6 +71,11 @@ void Test_Nach::ResetOptionMarks() {
     }
 }
 
+int Test_Nach::OptionAtPlace(int place) const {
+    const auto& order = state_.OptionOrder;
+    return place >= 1 && place <= static_cast<int>(order.size()) ? order[place - 1] - '0' : place;
+}
+
 void Test_Nach::ShowQuestion() {
     auto& m = model_;
     const int k = state_.optionCount;
@@ -78,8 +84,10 @@ void Test_Nach::ShowQuestion() {
     const int q = state_.currentQuestion;
     auto& record = state_.answers[q];
 
-    m.Text_otg[0].text = SignPosition(static_cast<long long>(state_.position)) + ". " +
-                         content_.Row(ContentList::Text_wyp, q, 1);
+    const std::string& question = content_.Row(ContentList::Text_wyp, q, 1);
+    m.Text_otg[0].text = SignPosition(static_cast<long long>(state_.position)) + ". " + question;
+    m.announcements.push_back(
+        QuestionAnnouncement(state_.position, state_.questionCount, question));
     m.Text_otg[0].tooltip = state_.Setting(11) < 1
                                 ? std::string()
                                 : "Относителната тежест на въпроса при оценяване е " +
@@ -94,10 +102,10 @@ void Test_Nach::ShowQuestion() {
 
     const double key = content_.Number(ContentList::Otgowori, 0, q);
     for (int p = 1; p <= k; ++p) {
-        const int c =
-            p <= static_cast<int>(state_.OptionOrder.size()) ? state_.OptionOrder[p - 1] - '0' : p;
-        m.Text_otg[p].text =
-            OptionLabel(state_.Setting(41), p) + content_.Row(ContentList::Distrak, q, c);
+        const int c = OptionAtPlace(p);
+        const std::string& option = content_.Row(ContentList::Distrak, q, c);
+        m.Text_otg[p].text = OptionLabel(state_.Setting(41), p) + option;
+        m.Otgowor[p].accessibleName = OptionButtonName(p, option);
         if (key == c) record.rightPlace = static_cast<std::int16_t>(p);
     }
 

@@ -127,6 +127,8 @@ class Test_Nach {
     // Question presentation
     void ShowQuestion();
     void ResetOptionMarks();
+    // The content's option number shown at a screen place in the run's option order.
+    int OptionAtPlace(int place) const;
 
     // Answers and explanation
     void LockOptions();
@@ -166,6 +168,8 @@ class Test_Nach {
     void PaintVisiblePart();
     void StartReveal();
     void DrawRevealStep(int k);
+    // Gives the picture area the spoken name of what it shows.
+    void NamePicture();
 
     // Progress stripe and time bars
     void StripeStep();

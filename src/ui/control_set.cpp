@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ui/accessibility.h"
 #include "ui/window_model.h"
 
 namespace umnikon {
@@ -41,14 +42,18 @@ void DesignTextOtg(WindowModel& m) {
                               " възможен отговор\r\n";
         c.font = WindowFont(12, i == 0);
         c.backColor = i == 0 ? Rgb(18, 70, 30) : Rgb(18, 92, 30);
-        c.foreColor = i == 0 ? Rgb(201, 206, 206) : kSystemMenuText;
+        c.foreColor = i == 0 ? Rgb(201, 206, 206) : kSystemMenuBar;
         c.pointer = Pointer::ArrowQuestion;
+        c.accessibleName = i == 0 ? std::string("Въпрос") : "Текст на отговор " + std::to_string(i);
+        if (i == 0) c.accessibleDescription = "Текстът на задавания въпрос";
         m.Text_otg[i] = c;
     }
     Control info = Make("Text_otg", 7, ControlKind::TextBox, {3700, 4800, 7600, 1700});
     info.font = WindowFont(12, false, true);
     info.backColor = Rgb(18, 92, 30);
-    info.foreColor = kSystemMenuText;
+    info.foreColor = kSystemMenuBar;
+    info.accessibleName = "Информация";
+    info.accessibleDescription = "Обяснения, помощни материали и указания към теста";
     m.Text_otg[7] = info;
     for (auto& c : m.Text_otg) {
         c.multiLine = true;
@@ -62,6 +67,7 @@ void DesignOptions(WindowModel& m) {
     m.Frame1.backColor = Rgb(65, 0, 0);
     m.Frame1.font = WindowFont(8.25);
     m.Frame1.border = false;
+    m.Frame1.accessibleName = "Възможни отговори";
     const double tops[] = {0, 150, 850, 1450, 2050, 2700, 3350};
     m.Otgowor[0] = Make("Otgowor", 0, ControlKind::OptionButton, {});
     m.Otgowor[0].visible = false;
@@ -72,6 +78,7 @@ void DesignOptions(WindowModel& m) {
         c.backColor = Rgb(224, 224, 224);
         c.font = WindowFont(8.25);
         c.tooltip = "За въвеждане номера на правилния отговор ";
+        c.accessibleName = OptionButtonName(n, "");
         m.Otgowor[n] = c;
     }
 }
@@ -119,12 +126,17 @@ void DesignButtons(WindowModel& m) {
         c.enabled = rows[i].enabled;
         c.pointer = rows[i].pointer;
         c.backColor = (i == 3 || i == 4) ? kSystemButtonFace : Rgb(65, 128, 0);
-        c.foreColor = kSystemMenuText;
+        c.foreColor = kSystemMenuBar;
         c.font = i == 5 ? WindowFont(24, true) : WindowFont();
         m.cmdTest[i] = c;
     }
     m.cmdTest[3].arrow = Control::Arrow::Left;
     m.cmdTest[4].arrow = Control::Arrow::Right;
+    // The picture buttons and "?" say in words what they do; the others are
+    // named by their captions.
+    m.cmdTest[3].accessibleName = "Предишен въпрос";
+    m.cmdTest[4].accessibleName = "Следващ въпрос";
+    m.cmdTest[5].accessibleName = "Махни грешен отговор";
     m.cmdTest[5].visible = false;
 }
 
@@ -133,35 +145,43 @@ void DesignRegistration(WindowModel& m) {
         Rect r;
         const char* text;
         const char* tooltip;
+        const char* spokenName;
     };
     const Row rows[] = {
         {{3650, 7050, 4300, 400},
          "",
-         "Необходимо е да въведете името си във формат: Име Презиме Фамилия"},
+         "Необходимо е да въведете името си във формат: Име Презиме Фамилия",
+         "Име, презиме и фамилия"},
         {{5200, 6600, 1200, 400},
          "№ въпрос",
-         "Текущ номер въпрос/ достигнат максимален номер въпрос/ общ брой въпроси в теста"},
+         "Текущ номер въпрос/ достигнат максимален номер въпрос/ общ брой въпроси в теста",
+         "Брояч на въпросите"},
         {{6480, 6600, 600, 400},
          "%",
          "Процент успеваемост - съотношение между броя правилни отговора/ броя зададени или "
-         "задължителни въпроса"},
+         "задължителни въпроса",
+         "Процент успеваемост"},
         {{7150, 6600, 1600, 400},
          "Оценка",
          "Текуща оценка - формирането й е в съответствие с получения процент правилни "
-         "отговора/брой преминати въпроса"},
+         "отговора/брой преминати въпроса",
+         "Текуща оценка"},
         {{3650, 7500, 6300, 400},
          "/Трябва да се въведат Име, презиме, фамилия;    №;    клас/",
-         ""},
+         "",
+         "Указание"},
     };
     for (int i = 0; i <= 4; ++i) {
         Control c = Make("Text_Dru", i, ControlKind::TextBox, rows[i].r);
         c.text = rows[i].text;
         c.tooltip = rows[i].tooltip;
         c.backColor = Rgb(92, 69, 89);
-        c.foreColor = kSystemMenuText;
+        c.foreColor = kSystemMenuBar;
         c.readOnly = i != 0;
         c.centred = i != 0;
         c.pointer = i == 0 ? Pointer::Arrow : Pointer::NoDrop;
+        c.accessibleName = rows[i].spokenName;
+        c.accessibleNameWithText = i != 0;  // the name box's text is what the student types
         m.Text_Dru[i] = c;
     }
     m.Text_Dru[0].maxLength = 40;
@@ -175,8 +195,9 @@ void DesignRegistration(WindowModel& m) {
         Control c =
             Make("klas", i, ControlKind::ComboBox, {i == 0 ? 8000.0 : 8950.0, 7050, 900, 405});
         c.tooltip = klasTips[i];
+        c.accessibleName = i == 0 ? "Номер в клас" : "Клас";
         c.backColor = Rgb(92, 69, 89);
-        c.foreColor = kSystemMenuText;
+        c.foreColor = kSystemMenuBar;
         m.klas[i] = c;
     }
 }
@@ -187,8 +208,13 @@ void DesignPicture(WindowModel& m) {
     m.Picture_T.tooltip =
         " За да разгледате съдържанието на графиката посредством курсора преместете  плъзгачите "
         "или щракнете с левия бутон ";
+    m.Picture_T.accessibleName = kNoPictureName;
+    m.Picture_T.accessibleDescription =
+        "Стрелките превъртат картината, клавишът Enter я отваря в цял размер";
     m.HScroll_T = Make("HScroll_T", -1, ControlKind::HScrollBar, {150, 1, 3250, 150});
     m.VScroll_T = Make("VScroll_T", -1, ControlKind::VScrollBar, {1, 100, 150, 3250});
+    m.HScroll_T.accessibleName = "Хоризонтален плъзгач на картината";
+    m.VScroll_T.accessibleName = "Вертикален плъзгач на картината";
     for (Control* c : {&m.HScroll_T, &m.VScroll_T}) {
         c->max = 10;
     }
@@ -200,15 +226,24 @@ void DesignBars(WindowModel& m) {
         Colour fill;
         BorderStyle border;
         int width;
+        const char* spokenName;
     };
     const Row rows[] = {
-        {{300, 500, 200, 4100}, Rgb(192, 192, 0), BorderStyle::Solid, 3},
-        {{300, 4580, 200, 20}, Rgb(224, 224, 224), BorderStyle::Solid, 2},
-        {{11500, 6400, 250, 20}, Rgb(192, 0, 0), BorderStyle::None, 0},
-        {{11500, 6400, 250, 20}, Rgb(0, 192, 0), BorderStyle::None, 0},
-        {{11500, 400, 250, 6000}, Rgb(255, 255, 255), BorderStyle::None, 0},
-        {{3720, 7950, 6600, 195}, Rgb(192, 0, 0), BorderStyle::Dotted, 2},
-        {{3720, 7950, 20, 200}, Rgb(0, 192, 0), BorderStyle::Solid, 2},
+        {{300, 500, 200, 4100}, Rgb(192, 192, 0), BorderStyle::Solid, 3, "Оставащо време"},
+        {{300, 4580, 200, 20}, Rgb(224, 224, 224), BorderStyle::Solid, 2, "Изтекло време"},
+        {{11500, 6400, 250, 20}, Rgb(192, 0, 0), BorderStyle::None, 0, "Неверни отговори"},
+        {{11500, 6400, 250, 20}, Rgb(0, 192, 0), BorderStyle::None, 0, "Верни отговори"},
+        {{11500, 400, 250, 6000}, Rgb(255, 255, 255), BorderStyle::None, 0, "Оставащи въпроси"},
+        {{3720, 7950, 6600, 195},
+         Rgb(192, 0, 0),
+         BorderStyle::Dotted,
+         2,
+         "Незаписана част от резултата"},
+        {{3720, 7950, 20, 200},
+         Rgb(0, 192, 0),
+         BorderStyle::Solid,
+         2,
+         "Записана част от резултата"},
     };
     for (int i = 0; i <= 6; ++i) {
         Control c = Make("Shape_Lenta", i, ControlKind::Shape, rows[i].r);
@@ -216,6 +251,7 @@ void DesignBars(WindowModel& m) {
         c.borderStyle = rows[i].border;
         c.borderWidth = rows[i].width;
         c.visible = false;
+        c.accessibleName = rows[i].spokenName;
         m.Shape_Lenta[i] = c;
     }
 
@@ -225,28 +261,32 @@ void DesignBars(WindowModel& m) {
         const char* tooltip;
         bool transparent;
         double fontSize;
+        const char* spokenName;  // empty: the caption
     };
     const LabelRow labels[] = {
-        {{10100, 7600, 1700, 400}, "  ", kTimeTooltip, false, 12},
-        {{11295, 7180, 495, 300}, "Избор на шрифт", kTimeTooltip, false, 9.75},
+        {{10100, 7600, 1700, 400}, "  ", kTimeTooltip, false, 12, "Време"},
+        {{11295, 7180, 495, 300}, "Избор на шрифт", kTimeTooltip, false, 9.75, ""},
         {{11400, 240, 700, 6300},
          "",
          "Показва съотношение междувъпроси/отговори: бяло - оставащи въпроси, зелено - верни "
          "отговори, червено - неверни",
          true,
-         9.75},
-        {{240, 840, 495, 3780}, "", kTimeTooltip, true, 9.75},
+         9.75,
+         "Лента на въпросите"},
+        {{240, 840, 495, 3780}, "", kTimeTooltip, true, 9.75, "Лента на времето"},
     };
     for (int i = 0; i <= 3; ++i) {
         Control c = Make("Label1", i, ControlKind::Label, labels[i].r);
         c.text = labels[i].caption;
         c.tooltip = labels[i].tooltip;
         c.backColor = labels[i].transparent ? kTransparent : Rgb(92, 69, 89);
-        c.foreColor = kSystemMenuText;
+        c.foreColor = kSystemMenuBar;
         c.centred = !labels[i].transparent;
         c.font = WindowFont(labels[i].fontSize);
         c.border = false;
         c.visible = false;
+        c.accessibleName = labels[i].spokenName;
+        c.accessibleNameWithText = i == 0;  // the time text
         m.Label1[i] = c;
     }
     m.Label1[1].enabled = false;

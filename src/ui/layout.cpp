@@ -5,6 +5,7 @@
 
 #include "run/test_nach.h"
 #include "text/numbers.h"
+#include "ui/picture_source.h"
 
 namespace umnikon {
 
@@ -98,6 +99,13 @@ void Test_Nach::Form_Resize(double clientWidth, double clientHeight) {
     model_.clientWidth = clientWidth;
     model_.clientHeight = clientHeight;
     ApplyLayout();
+    // The picture's visible part was copied for the area and bars of the old
+    // size; copied again for the new ones, it stays whole and in its place. A
+    // reveal finishes with the same step when it ends.
+    if (state_.layoutCaptured && state_.pictureMode != kNoPicture && !model_.Timer2.enabled) {
+        LoadAndSize();
+        PaintVisiblePart();
+    }
 }
 
 void Test_Nach::ApplyLayout() {

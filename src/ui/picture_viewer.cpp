@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "run/test_nach.h"
+#include "ui/accessibility.h"
 #include "ui/picture_source.h"
 
 namespace umnikon {
@@ -43,6 +44,27 @@ void Test_Nach::ShowQuestionPicture() {
         PaintVisiblePart();
         model_.Picture_T.visible = true;
     }
+    NamePicture();
+}
+
+void Test_Nach::NamePicture() {
+    const int q = state_.currentQuestion;
+    const std::string& question = content_.Row(ContentList::Text_wyp, q, 1);
+    std::string& name = model_.Picture_T.accessibleName;
+    if (state_.pictureMode == kNoPicture) {
+        name = kNoPictureName;
+        return;
+    }
+    // The author's text alternative of the picture shown, if any.
+    const std::string& alt = content_.Row(ContentList::Grafika_Alt,
+                                          static_cast<int>(StoreOfMode(state_.pictureMode)), q);
+    if (q == 0) {
+        name = StartPictureName(alt, content_.Row(ContentList::List_awtori, 0, 0));
+    } else if (state_.pictureMode == kExplanationPicture) {
+        name = ExplanationPictureName(state_.position, alt, question);
+    } else {
+        name = QuestionPictureName(state_.position, alt, question);
+    }
 }
 
 void Test_Nach::ShowExplanationPicture() {
@@ -57,6 +79,7 @@ void Test_Nach::ShowExplanationPicture() {
         ModePicture(content_, kExplanationPicture, q) != nullptr) {
         state_.pictureMode = kExplanationPicture;
     }
+    NamePicture();
     if (state_.pictureMode == kNoPicture) {
         model_.Picture_T.visible = false;
         return;

@@ -13,9 +13,11 @@
 namespace umnikon {
 
 // Stand-ins for the system colours of the design; the view maps them to the
-// palette of the platform.
+// palette of the platform. kSystemMenuBar is the colour the menu bar is
+// painted in (a light colour), which the design uses as a text colour on the
+// dark boxes, not the colour of the menus' text.
 constexpr Colour kSystemButtonFace = -2;
-constexpr Colour kSystemMenuText = -3;
+constexpr Colour kSystemMenuBar = -3;
 constexpr Colour kTransparent = -4;
 
 struct Rect {
@@ -61,7 +63,7 @@ struct Control {
     std::string tooltip;
     Font font;
     Colour backColor = kSystemButtonFace;
-    Colour foreColor = kSystemMenuText;
+    Colour foreColor = kSystemMenuBar;
     Pointer pointer = Pointer::Arrow;
     bool visible = true;
     bool enabled = true;
@@ -89,6 +91,14 @@ struct Control {
     Colour fillColor = 0;
     BorderStyle borderStyle = BorderStyle::None;
     int borderWidth = 0;
+
+    // What a screen reader says of the control: its name (empty: its caption),
+    // followed by its current text where the text is what it shows
+    // ("Текуща оценка: Добър (4.00)"), and a description (the tooltip follows
+    // it). See ui/accessibility.h.
+    std::string accessibleName;
+    std::string accessibleDescription;
+    bool accessibleNameWithText = false;
 
     // Scroll bars
     int min = 0;
@@ -192,6 +202,10 @@ struct WindowModel {
     FullSizeWindow fullSize;
     PenaltySpots penaltySpots;
     std::uint32_t helpPopupRequests = 0;  // grows each time the help menu should pop up
+    // Short texts for screen readers (a new question, a chosen option, the end
+    // of the time), in the order they happened; the view speaks them and
+    // empties the list.
+    std::vector<std::string> announcements;
 
     // Every control, in the order the layout walks them, for generic code.
     std::vector<Control*> AllControls();

@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 
+#include "ui/accessibility.h"
 #include "widgets/colour.h"
 #include "widgets/twips.h"
 
@@ -48,10 +50,31 @@ Qt::CursorShape CursorOf(Pointer p) {
     return Qt::ArrowCursor;
 }
 
-QColor ColourOf(Colour c, const QPalette& system, bool text) {
+// The menu bar is painted in the palette's window colour; the design writes
+// with it, a light colour, on its dark boxes.
+QColor ColourOf(Colour c, const QPalette& system) {
     if (c == kSystemButtonFace) return system.color(QPalette::Button);
-    if (c == kSystemMenuText) return system.color(text ? QPalette::WindowText : QPalette::Window);
+    if (c == kSystemMenuBar) return system.color(QPalette::Window);
     return QColorFromNumber(c);
+}
+
+// Alt alone opens the menu bar for the keyboard, whatever the platform style.
+class MenuBarStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// Disabled menu entries readable at 3:1 at least on the menu's colour.
+void ReadableDisabledEntries(QWidget* menu) {
+    QPalette palette = menu->palette();
+    const QColor disabled = DisabledCaptionColourOn(palette.color(QPalette::Window));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, disabled);
+    menu->setPalette(palette);
 }
 
 QFont FontOf(const Font& f) {
@@ -67,17 +90,20 @@ QFont FontOf(const Font& f) {
 
 MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     : QMainWindow(parent), engine_(engine), pictures_(engine.content()) {
+    InstallAccessibleKinds();
     setObjectName("Test_Nach");
     QScreen* screen = QGuiApplication::primaryScreen();
     dpi_ = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
     if (dpi_ <= 0) dpi_ = 96.0;
     surface_ = new Surface(this);
     surface_->setObjectName("client");
+    surface_->setAccessibleName(kClientAreaName);
     surface_->setAutoFillBackground(false);
     setCentralWidget(surface_);
     BuildMenus();
     BuildControls();
     BuildTabOrder();
+    BuildAccessibility();
     qApp->installEventFilter(this);
     surface_->rightClicked = [this] { Dispatch([this] { engine_.Form_RightClick(); }); };
     surface_->resized = [this] { ResizeFromSurface(); };
@@ -104,10 +130,25 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     spotsTimer_.setInterval(300);
     connect(&spotsTimer_, &QTimer::timeout, this, [this] { surface_->SetSpots(PenaltySpots{}); });
     spotsSeen_ = engine_.model().penaltySpots.generation;
-    // The window opens with the design client area.
+    // The window opens with the design client area and cannot be made smaller,
+    // except on a screen too small for it.
     const auto& m = engine_.model();
+    const WindowModel design;
+    QSize smallest(Px(design.clientWidth), Px(design.clientHeight));
+    if (screen != nullptr) {
+        const int frame = menuBar()->sizeHint().height() + 40;  // the menu bar and a title bar
+        smallest = smallest.boundedTo(screen->availableGeometry().size() - QSize(0, frame));
+    }
+    surface_->setMinimumSize(smallest);
     resize(Px(m.clientWidth), Px(m.clientHeight) + menuBar()->sizeHint().height());
     SyncFromModel();
+    // The student can type the name at once.
+    if (m.Text_Dru[0].visible && m.Text_Dru[0].enabled) Widget(m.Text_Dru[0])->setFocus();
+}
+
+MainWindow::~MainWindow() {
+    // Closing the window moves the focus; by then there is no window to mark it in.
+    disconnect(focusFollower_);
 }
 
 int MainWindow::Px(double twips) const {
@@ -156,6 +197,17 @@ void MainWindow::BuildMenus() {
     actions_[&m.mnu_awtori] = authors->menuAction();
     add(authors, m.awtor_T, nullptr);
     add(authors, m.awtor_P, nullptr);
+
+    auto* style = new MenuBarStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
+    for (QWidget* menu : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(helpMenu_),
+                          static_cast<QWidget*>(authors)}) {
+        ReadableDisabledEntries(menu);
+    }
+    menuBar()->setAccessibleName(kMenuBarName);
+    helpMenu_->setAccessibleName(Q(m.mnu_help.caption));
+    authors->setAccessibleName(Q(m.mnu_awtori.caption));
 }
 
 void MainWindow::BuildControls() {
@@ -181,8 +233,10 @@ void MainWindow::BuildControls() {
         option->setAutoFillBackground(true);
         optionGroup_->addButton(option, n);
         widgets_[&m.Otgowor[n]] = option;
-        connect(option, &QRadioButton::clicked, this, [this, n] {
-            if (!syncing_) Dispatch([this, n] { engine_.Otgowor_Click(n); });
+        // Checked by a click, an arrow key or a screen reader's toggle action alike; a click
+        // on the option already chosen checks nothing and is no change.
+        connect(option, &QRadioButton::toggled, this, [this, n](bool checked) {
+            if (checked && !syncing_) Dispatch([this, n] { engine_.Otgowor_Click(n); });
         });
     }
 
@@ -195,8 +249,12 @@ void MainWindow::BuildControls() {
             button->setIconSize(arrow.size());
         }
         widgets_[&m.cmdTest[i]] = button;
-        connect(button, &QPushButton::clicked, this,
-                [this, i] { Dispatch([this, i] { engine_.cmdTest_Click(i); }); });
+        connect(button, &QPushButton::clicked, this, [this, i, button] {
+            // "Помощ" pops up the help menu at the button when pressed from the keyboard.
+            if (i == 0) popupButton_ = button;
+            Dispatch([this, i] { engine_.cmdTest_Click(i); });
+            popupButton_ = nullptr;
+        });
     }
 
     for (int i = 0; i <= 4; ++i) {
@@ -222,6 +280,7 @@ void MainWindow::BuildControls() {
 
     picture_ = new PictureWidget(surface_, pictures_, dpi_);
     picture_->setAutoFillBackground(true);
+    picture_->setFocusPolicy(Qt::StrongFocus);
     picture_->clicked = [this] { Dispatch([this] { engine_.Picture_T_Click(); }); };
     widgets_[&m.Picture_T] = picture_;
     fullSize_ = new FullSizePictureWindow(this, pictures_, dpi_);
@@ -236,6 +295,22 @@ void MainWindow::BuildControls() {
     connect(v, &QScrollBar::valueChanged, this, [this](int value) {
         if (!syncing_) Dispatch([this, value] { engine_.VScroll_T_Change(value); });
     });
+    // The keys of the picture area move its bars as the mouse would.
+    picture_->scrolled = [h, v](Qt::Orientation o, PictureWidget::Scroll how, int steps) {
+        QScrollBar* bar = o == Qt::Horizontal ? h : v;
+        if (!bar->isEnabled()) return;
+        switch (how) {
+            case PictureWidget::Scroll::Step:
+                bar->setValue(bar->value() + steps * bar->singleStep());
+                break;
+            case PictureWidget::Scroll::ToStart:
+                bar->setValue(bar->minimum());
+                break;
+            case PictureWidget::Scroll::ToEnd:
+                bar->setValue(bar->maximum());
+                break;
+        }
+    };
 
     for (Control* c : m.AllControls()) {
         if (QWidget* w = Widget(*c)) w->setObjectName(Q(c->ObjectName()));
@@ -255,16 +330,22 @@ void MainWindow::SyncControl(const Control& c, QWidget* w) {
 
     const QPalette& system = QGuiApplication::palette();
     QPalette palette = w->palette();
+    const QColor back = ColourOf(c.backColor, system);
     if (c.backColor != kTransparent) {
-        const QColor back = ColourOf(c.backColor, system, false);
         palette.setColor(QPalette::Base, back);
         palette.setColor(QPalette::Window, back);
         palette.setColor(QPalette::Button, back);
     }
-    const QColor fore = ColourOf(c.foreColor, system, true);
+    QColor fore = ColourOf(c.foreColor, system);
+    // A platform whose menu bar is dark would leave the design's boxes unreadable.
+    if (c.foreColor == kSystemMenuBar && c.backColor != kTransparent) fore = ReadableOn(fore, back);
+    // Button captions are black or white, whichever stands out on the button colour.
+    if (c.kind == ControlKind::CommandButton) fore = CaptionColourOn(back);
     palette.setColor(QPalette::Text, fore);
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::ButtonText, fore);
+    if (c.kind == ControlKind::CommandButton)
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaptionColourOn(back));
     w->setPalette(palette);
     if (c.kind != ControlKind::Shape && c.kind != ControlKind::PictureBox)
         w->setFont(FontOf(c.font));
@@ -275,22 +356,37 @@ void MainWindow::SyncControl(const Control& c, QWidget* w) {
                 if (box->toPlainText() != DisplayText(c.text))
                     box->setPlainText(DisplayText(c.text));
             } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                if (line->text() != Q(c.text)) line->setText(Q(c.text));
                 line->setReadOnly(c.readOnly);
                 line->setAlignment(c.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-                line->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+                // Setting the length (even to the same value) or the text puts the cursor
+                // at the end, and a long text then shows its end ("го добър (5.00)"):
+                // each is set only when it changes, and the box then shows its beginning.
+                const int maxLength = c.maxLength > 0 ? c.maxLength : 32767;
+                bool moved = false;
+                if (line->maxLength() != maxLength) {
+                    line->setMaxLength(maxLength);
+                    moved = true;
+                }
+                if (line->text() != Q(c.text)) {
+                    line->setText(Q(c.text));
+                    moved = true;
+                }
+                if (moved && !line->hasFocus()) line->setCursorPosition(0);
             }
             break;
         case ControlKind::CommandButton: {
             auto* button = static_cast<QPushButton*>(w);
             button->setText(Q(c.text));
             // A style sheet makes the background colour show on every platform style.
-            const QColor back = ColourOf(c.backColor, system, false);
             // The focus frame shows keyboard users which button Enter presses.
-            button->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid "
-                                          "#303030; } QPushButton:disabled { color: #969696; } "
-                                          "QPushButton:focus { border: 2px solid #ffff80; }")
-                                      .arg(back.name()));
+            const QString sheet =
+                QString(
+                    "QPushButton { background-color: %1; color: %2; border: 1px solid "
+                    "#303030; } QPushButton:disabled { color: %3; } "
+                    "QPushButton:focus { border: 2px solid #ffff80; }")
+                    .arg(back.name(), palette.color(QPalette::Active, QPalette::ButtonText).name(),
+                         palette.color(QPalette::Disabled, QPalette::ButtonText).name());
+            if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
             break;
         }
         case ControlKind::OptionButton:
@@ -356,6 +452,7 @@ void MainWindow::SyncFromModel() {
         if (QWidget* w = Widget(*c)) SyncControl(*c, w);
     }
     optionGroup_->setExclusive(true);
+    SyncAccessibility();
     picture_->SetCanvas(m.canvas);
     fullSize_->Sync(m.fullSize);
 
@@ -385,8 +482,80 @@ void MainWindow::SyncFromModel() {
 
     if (m.helpPopupRequests != popupsSeen_) {
         popupsSeen_ = m.helpPopupRequests;
-        helpMenu_->popup(QCursor::pos());
+        PopUpHelpMenu();
     }
+}
+
+void MainWindow::PopUpHelpMenu() {
+    const bool fromKeyboard =
+        popupButton_ != nullptr &&
+        !popupButton_->rect().contains(popupButton_->mapFromGlobal(QCursor::pos()));
+    if (!fromKeyboard) {
+        helpMenu_->popup(QCursor::pos());
+        return;
+    }
+    // Below the button, its first entry highlighted, so that the arrow keys go on from there.
+    helpMenu_->popup(popupButton_->mapToGlobal(QPoint(0, popupButton_->height())));
+    for (QAction* action : helpMenu_->actions()) {
+        if (action->isVisible() && action->isEnabled()) {
+            helpMenu_->setActiveAction(action);
+            break;
+        }
+    }
+}
+
+void MainWindow::BuildAccessibility() {
+    auto& m = engine_.model();
+    for (Control* c : m.AllControls()) {
+        if (QWidget* w = Widget(*c)) NameInnerParts(w, Q(SpokenName(*c)));
+    }
+    announcer_ = new Announcer(surface_);
+    announcer_->setObjectName("announcer");
+    focusMark_ = new FocusMark(surface_);
+    focusMark_->setObjectName("focus_mark");
+    focusMark_->setAccessibleName(kFocusMarkName);
+    // On Linux a combo box is named by its text; a label names what it is for.
+    for (auto& k : m.klas) {
+        auto* label = new QLabel(Q(k.accessibleName), surface_);
+        label->setObjectName(Q(k.ObjectName() + "_label"));
+        label->setBuddy(Widget(k));
+        label->hide();
+    }
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            // A one-line box left by the focus shows the beginning of its text again.
+            if (auto* line = qobject_cast<QLineEdit*>(old);
+                line != nullptr && line->window() == this)
+                line->setCursorPosition(0);
+            QWidget* control = now;
+            while (control != nullptr && control->parentWidget() != surface_ &&
+                   control->parentWidget() != frame_) {
+                control = control->parentWidget();
+            }
+            focusMark_->Follow(control);
+        });
+}
+
+void MainWindow::SyncAccessibility() {
+    auto& m = engine_.model();
+    for (Control* c : m.AllControls()) {
+        if (QWidget* w = Widget(*c)) SyncAccessibleText(*c, w);
+    }
+    if (!m.announcements.empty()) {
+        QStringList said;
+        for (const auto& text : m.announcements) said << Q(text);
+        m.announcements.clear();
+        announcer_->Say(said.join('\n'));
+    }
+}
+
+void MainWindow::OpenMenuBarFromKeyboard() {
+    // The menu bar enters its keyboard mode on a lone Alt: its press (which Qt
+    // first offers as a shortcut) and its release.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void MainWindow::TakeTypedText() {
@@ -443,8 +612,8 @@ void MainWindow::BuildTabOrder() {
     std::vector<QWidget*> chain;
     for (int n = 1; n <= 6; ++n) chain.push_back(Widget(m.Otgowor[n]));
     for (const Control* c :
-         {&m.Text_otg[7], &m.cmdTest[3], &m.cmdTest[4], &m.cmdTest[2], &m.cmdTest[1], &m.cmdTest[5],
-          &m.Text_Dru[0], &m.klas[0], &m.klas[1], &m.cmdTest[0]}) {
+         {&m.Text_otg[7], &m.Picture_T, &m.cmdTest[3], &m.cmdTest[4], &m.cmdTest[2], &m.cmdTest[1],
+          &m.cmdTest[5], &m.Text_Dru[0], &m.klas[0], &m.klas[1], &m.cmdTest[0]}) {
         chain.push_back(Widget(*c));
     }
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
@@ -461,6 +630,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* pressed = static_cast<QKeyEvent*>(event);
     if (pressed->key() == Qt::Key_Q && pressed->modifiers() == Qt::ControlModifier) {
         Action(engine_.model().mnuKrajtest)->trigger();
+        return true;
+    }
+    // F10 opens the menu bar, as Alt does.
+    if (pressed->key() == Qt::Key_F10 && pressed->modifiers() == Qt::NoModifier &&
+        widget != menuBar()) {
+        OpenMenuBarFromKeyboard();
         return true;
     }
     // Typing into the registration boxes keeps its digits.

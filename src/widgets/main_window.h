@@ -11,16 +11,19 @@
 #include <memory>
 
 #include "run/test_nach.h"
+#include "widgets/accessibility.h"
 #include "widgets/parts.h"
 
 class QAction;
 class QButtonGroup;
+class QPushButton;
 
 namespace umnikon {
 
 class MainWindow : public QMainWindow {
   public:
     explicit MainWindow(Test_Nach& engine, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Brings every widget in line with the window model.
     void SyncFromModel();
@@ -41,7 +44,13 @@ class MainWindow : public QMainWindow {
     void BuildControls();
     void BuildMenus();
     void BuildTabOrder();
+    void BuildAccessibility();
     void TakeTypedText();
+    void SyncAccessibility();
+    // Opens the menu bar for the keyboard, as Alt does: its first entry
+    // highlighted, the arrow keys moving between the entries.
+    void OpenMenuBarFromKeyboard();
+    void PopUpHelpMenu();
     void SyncControl(const Control& control, QWidget* widget);
     void ResizeFromSurface();
     int Px(double twips) const;
@@ -57,6 +66,10 @@ class MainWindow : public QMainWindow {
     std::map<const Control*, QWidget*> widgets_;
     std::map<const MenuItem*, QAction*> actions_;
     QMenu* helpMenu_ = nullptr;
+    FocusMark* focusMark_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    QPushButton* popupButton_ = nullptr;  // the button whose press asks for the help menu now
+    QMetaObject::Connection focusFollower_;
     QTimer timer1_;
     QTimer timer2_;
     QTimer spotsTimer_;            // clears a flood of penalty spots shortly after it is painted

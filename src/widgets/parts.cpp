@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -66,7 +68,13 @@ void PictureWidget::SetCanvas(const PictureCanvas& canvas) {
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (const QPixmap* background = cache_.Get(canvas_.background)) p.drawPixmap(0, 0, *background);
+    // The background is the source the visible part is copied from; under the copy it would
+    // show as a second, offset fragment wherever the copy does not cover it (a picture
+    // smaller than the area, bars that grew with the window).
+    if (canvas_.copies.empty()) {
+        if (const QPixmap* background = cache_.Get(canvas_.background))
+            p.drawPixmap(0, 0, *background);
+    }
     for (const auto& copy : canvas_.copies) {
         const QPixmap* source = cache_.Get(copy.source);
         if (source == nullptr) continue;
@@ -84,6 +92,108 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && clicked) clicked();
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto scroll = [this](Qt::Orientation o, Scroll how, int steps) {
+        if (scrolled) scrolled(o, how, steps);
+    };
+    switch (event->key()) {
+        case Qt::Key_Left:
+            scroll(Qt::Horizontal, Scroll::Step, -1);
+            break;
+        case Qt::Key_Right:
+            scroll(Qt::Horizontal, Scroll::Step, 1);
+            break;
+        case Qt::Key_Up:
+            scroll(Qt::Vertical, Scroll::Step, -1);
+            break;
+        case Qt::Key_Down:
+            scroll(Qt::Vertical, Scroll::Step, 1);
+            break;
+        case Qt::Key_Home:
+            scroll(Qt::Horizontal, Scroll::ToStart, 0);
+            scroll(Qt::Vertical, Scroll::ToStart, 0);
+            break;
+        case Qt::Key_End:
+            scroll(Qt::Horizontal, Scroll::ToEnd, 0);
+            scroll(Qt::Vertical, Scroll::ToEnd, 0);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (clicked) clicked();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+FocusMark::FocusMark(QWidget* surface) : QWidget(surface) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusMark::Follow(QWidget* control) {
+    if (qobject_cast<QPushButton*>(control) != nullptr) control = nullptr;
+    if (control == control_) return;
+    Watch(false);
+    control_ = control;
+    Watch(true);
+    Place();
+}
+
+void FocusMark::Watch(bool on) {
+    // The control and its containers up to the surface: any of them moving moves the control.
+    for (QWidget* w = control_; w != nullptr && w != parentWidget(); w = w->parentWidget()) {
+        if (on)
+            w->installEventFilter(this);
+        else
+            w->removeEventFilter(this);
+    }
+}
+
+void FocusMark::Place() {
+    if (control_ == nullptr || !control_->isVisibleTo(parentWidget())) {
+        hide();
+        return;
+    }
+    constexpr int kWidth = 4;
+    const QRect inner(control_->mapTo(parentWidget(), QPoint(0, 0)), control_->size());
+    setGeometry(inner.adjusted(-kWidth, -kWidth, kWidth, kWidth));
+    // Only the ring belongs to the mark; the control stays visible and usable inside it.
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+    raise();
+    show();
+    update();
+}
+
+bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            Place();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusMark::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0));
+    p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(255, 255, 128));
+    p.fillRect(rect().adjusted(3, 3, -3, -3), QColor(0, 0, 0));
 }
 
 FullSizePictureWindow::FullSizePictureWindow(QWidget* owner, PictureCache& cache, double dpi)
@@ -151,7 +261,12 @@ void Surface::paintEvent(QPaintEvent*) {
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton && rightClicked) rightClicked();
+    // A control that does not use the right button passes the press on to the surface;
+    // only a press on the bare background (or a bar shape, which takes no mouse) counts.
+    if (event->button() == Qt::RightButton && rightClicked &&
+        childAt(event->position().toPoint()) == nullptr) {
+        rightClicked();
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent*) {

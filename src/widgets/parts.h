@@ -3,6 +3,7 @@
 // a border, the picture area, and the window's background surface.
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -37,17 +38,24 @@ class PictureCache {
     std::map<std::pair<int, int>, QPixmap> pixmaps_;
 };
 
-// Paints a picture canvas: its background picture at the top-left corner and
-// the rectangles copied onto it, unscaled.
+// Paints a picture canvas: the rectangles copied onto it, unscaled, or its
+// background picture at the top-left corner while nothing is copied. From the
+// keyboard the arrow keys (with Home and End) scroll and Enter or Space opens,
+// as a click does.
 class PictureWidget : public QWidget {
   public:
     PictureWidget(QWidget* parent, PictureCache& cache, double dpi);
     void SetCanvas(const PictureCanvas& canvas);
     std::function<void()> clicked;
+    // A key asks to scroll: dx, dy are -1, 0 or 1 steps; a home or end key
+    // moves to the start or the end of the bar.
+    enum class Scroll : std::uint8_t { Step, ToStart, ToEnd };
+    std::function<void(Qt::Orientation, Scroll, int)> scrolled;
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     PictureCache& cache_;
@@ -73,8 +81,28 @@ class FullSizePictureWindow : public QWidget {
     FullSizeWindow shown_;
 };
 
+// A frame around the control that has the keyboard focus, drawn over the
+// controls: yellow between two dark lines, so that it shows on light and dark
+// colours alike. Push buttons draw their own frame and get none.
+class FocusMark : public QWidget {
+  public:
+    explicit FocusMark(QWidget* surface);
+    // Frames `control` (nullptr: hides the mark) and follows it while it moves.
+    void Follow(QWidget* control);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Place();
+    void Watch(bool on);
+    QPointer<QWidget> control_;
+};
+
 // The client area of the main window: paints its background and the penalty
-// spots, and reports right clicks that hit no control.
+// spots, and reports right clicks that hit no control (a press on a control
+// reaches it only when the control passes it on).
 class Surface : public QWidget {
   public:
     explicit Surface(QWidget* parent) : QWidget(parent) {}

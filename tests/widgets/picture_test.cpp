@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPushButton>
@@ -105,6 +107,79 @@ TEST_F(PictureView, AClickOpensTheFullSizeWindow) {
     EXPECT_FALSE(h.engine().model().fullSize.visible);
     window->SyncFromModel();
     EXPECT_FALSE(full->isVisible());
+}
+
+TEST_F(PictureView, TheKeyboardScrollsThePictureAndOpensItWhole) {
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // The area follows the information box in the tab chain.
+    auto* info = window->findChild<QWidget*>("Text_otg_7");
+    info->setFocus();
+    QTest::keyClick(info, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), area);
+
+    const auto& m = h.engine().model();
+    const int hStep = m.HScroll_T.smallChange;  // a tenth of the range: 710 twips
+    const int vStep = m.VScroll_T.smallChange;
+    ASSERT_GT(hStep, 0);
+    QTest::keyClick(area, Qt::Key_Right);
+    QTest::keyClick(area, Qt::Key_Down);
+    EXPECT_EQ(m.HScroll_T.value, hStep);
+    EXPECT_EQ(m.VScroll_T.value, vStep);
+    EXPECT_EQ(window->findChild<QScrollBar*>("HScroll_T")->value(), hStep);
+    // The area paints from the scrolled position, beside the bars (10 pixels wide).
+    const QImage shown = area->grab().toImage();
+    const int dx = TwipsToPixels(hStep, window->dpi());
+    const int dy = TwipsToPixels(vStep, window->dpi());
+    EXPECT_EQ(shown.pixel(100, 100), PatternAt(100 - 10 + dx, 100 - 10 + dy));
+    QTest::keyClick(area, Qt::Key_Left);
+    QTest::keyClick(area, Qt::Key_Up);
+    EXPECT_EQ(m.HScroll_T.value, 0);
+    EXPECT_EQ(m.VScroll_T.value, 0);
+    QTest::keyClick(area, Qt::Key_Left);  // already at the start
+    EXPECT_EQ(m.HScroll_T.value, 0);
+    QTest::keyClick(area, Qt::Key_End);
+    EXPECT_EQ(m.HScroll_T.value, m.HScroll_T.max);
+    EXPECT_EQ(m.VScroll_T.value, m.VScroll_T.max);
+    QTest::keyClick(area, Qt::Key_Home);
+    EXPECT_EQ(m.HScroll_T.value, 0);
+    EXPECT_EQ(m.VScroll_T.value, 0);
+
+    // Enter opens the whole picture, as a click does; so does a screen reader's press.
+    QWidget* full = FullSizeWindow();
+    QTest::keyClick(area, Qt::Key_Return);
+    EXPECT_TRUE(full->isVisible());
+    full->close();
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(area);
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->actionInterface(), nullptr);
+    image->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(full->isVisible());
+    full->close();
+}
+
+TEST_F(PictureView, AnEnlargedWindowDrawsThePictureOnceWholeBesideTheBars) {
+    ASSERT_NE(area, nullptr);
+    // Four times the design size: the area (4 x 3400 twips) is larger than the picture.
+    window->resize(window->width() * 4, window->height() * 4);
+    QTest::qWait(10);
+    ASSERT_GT(area->width(), 720);
+    ASSERT_GT(area->height(), 520);
+    const auto& m = h.engine().model();
+    const int left = TwipsToPixels(m.VScroll_T.geometry.width, window->dpi());
+    const int top = TwipsToPixels(m.HScroll_T.geometry.height, window->dpi());
+    EXPECT_EQ(window->findChild<QScrollBar*>("VScroll_T")->width(), left) << "the bars grew";
+    const QImage shown = area->grab().toImage();
+    for (const QPoint p : {QPoint(0, 0), QPoint(350, 250), QPoint(699, 499), QPoint(5, 480)}) {
+        EXPECT_EQ(shown.pixel(left + p.x(), top + p.y()), PatternAt(p.x(), p.y()))
+            << p.x() << "," << p.y();
+    }
+    // Beyond the picture, and in the corner the bars leave free, the area shows its own colour,
+    // not a second piece of the picture.
+    for (const QPoint p :
+         {QPoint(left + 705, top + 10), QPoint(left + 10, top + 505), QPoint(2, 2)}) {
+        EXPECT_EQ(QColor(shown.pixel(p)), QColor(65, 0, 0)) << p.x() << "," << p.y();
+    }
 }
 
 TEST_F(PictureView, ARevealRunsOnTheViewsTimerToItsEnd) {

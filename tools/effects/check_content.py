@@ -36,12 +36,13 @@ TEST_KEYS = {
     "questions": int, "options": int, "instructions": list,
     "expected_results": list, "textbooks": list, "material": list,
     "key_comment": str, "weight_comment": str,
-    "start_picture": str, "explanation_pictures_note": str,
+    "start_picture": str, "start_picture_alt": str, "explanation_pictures_note": str,
 }
 QUESTION_REQUIRED = {"text": str, "options": list, "right": int, "weight": int,
                      "explanation": list}
 QUESTION_OPTIONAL = {"help": str, "answers_help": str, "more_help": str,
-                     "picture": str, "explanation_picture": str}
+                     "picture": str, "picture_alt": str,
+                     "explanation_picture": str, "explanation_picture_alt": str}
 
 WORD = re.compile(r"[^\W\d_]+")
 

@@ -77,10 +77,11 @@ void TestCompiler::Run(const toml::table& root) {
         }
         return;
     }
-    TableReader test(*testNode->as_table(), "[test]", diagnostics_,
-                     {"title", "subject", "author", "short_name", "questions", "options",
-                      "instructions", "expected_results", "textbooks", "material", "key_comment",
-                      "weight_comment", "start_picture", "explanation_pictures_note"});
+    TableReader test(
+        *testNode->as_table(), "[test]", diagnostics_,
+        {"title", "subject", "author", "short_name", "questions", "options", "instructions",
+         "expected_results", "textbooks", "material", "key_comment", "weight_comment",
+         "start_picture", "explanation_pictures_note", "start_picture_alt"});
     Description(test, questionCount);
 
     key_.assign(static_cast<std::size_t>(questionCount) + 1, "");
@@ -170,7 +171,8 @@ void TestCompiler::Question(const toml::table& table, int place, int questionCou
                            : diagnostics_.Text(Say::QuestionName, {std::to_string(place)});
     TableReader question(table, what, diagnostics_,
                          {"number", "text", "help", "options", "answers_help", "right", "weight",
-                          "more_help", "explanation", "picture", "explanation_picture"});
+                          "more_help", "explanation", "picture", "picture_alt",
+                          "explanation_picture", "explanation_picture_alt"});
     std::int64_t number = place;
     if (question.Node("number")) {
         const auto checked = question.Integer("number", false, 1, std::max(questionCount, 1));
@@ -285,6 +287,15 @@ bool TestCompiler::LoadPicture(TableReader& reader, std::string_view key, Pictur
                               std::to_string(picture.width), std::to_string(picture.height)});
     }
     content_.SetPicture(store, slot, std::move(picture));
+    // The picture's text alternative for screen readers, `<key>_alt`: row `slot` of the
+    // store's list.
+    if (auto alt = reader.String(std::string(key) + "_alt", false)) {
+        const auto list = static_cast<int>(store);
+        TestContent::Rows rows = content_.List(ContentList::Grafika_Alt, list);
+        if (static_cast<int>(rows.size()) <= slot) rows.resize(static_cast<std::size_t>(slot) + 1);
+        rows[static_cast<std::size_t>(slot)] = std::move(*alt);
+        content_.SetList(ContentList::Grafika_Alt, list, std::move(rows));
+    }
     return true;
 }
 

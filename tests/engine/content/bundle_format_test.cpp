@@ -19,6 +19,7 @@ TestContent SmallContent() {
     content.SetList(ContentList::Rev_Graf, 0, {});  // an empty list survives as well
     content.SetList(ContentList::klas, 1, {" 9а", "12е"});
     content.SetList(ContentList::Grafika_Spi_W, 0, {"1", "", "1"});
+    content.SetList(ContentList::Grafika_Alt, 1, {"", "Върховете на Рила"});  // the last family
     std::string binaryRow("a\0b", 3);
     content.SetList(ContentList::Text_Opis, 70, {binaryRow});
     content.SetPicture(PictureStore::Test_GraW, 0, Picture{640, 480, {0x89, 'P', 'N', 'G', 0}});
@@ -32,6 +33,7 @@ TEST(BundleFormatTest, RoundTripKeepsListsAndPictures) {
     const TestContent read = TestContent::FromBundle(bytes);
     EXPECT_EQ(read, original);
     EXPECT_EQ(read.Row(ContentList::Distrak, 1, 4), "Стара планина");
+    EXPECT_EQ(read.Row(ContentList::Grafika_Alt, 1, 1), "Върховете на Рила");
     EXPECT_EQ(read.RowCount(ContentList::Distrak, 1), 5);
     EXPECT_EQ(read.Row(ContentList::Text_Opis, 70, 0).size(), 3u);
     ASSERT_NE(read.PictureAt(PictureStore::Test_GraW, 0), nullptr);
@@ -92,7 +94,8 @@ TEST_P(DamagedBundleTest, IsRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedBundleTest,
     testing::Values(Damage{"foreign magic", [](auto& b) { b[0] = 'X'; }},
-                    Damage{"newer version", [](auto& b) { b[4] = 2; }},
+                    Damage{"newer version", [](auto& b) { b[4] = 3; }},
+                    Damage{"version 0", [](auto& b) { b[4] = 0; }},
                     Damage{"huge list count", [](auto& b) { PutU32(b, 8, 0xFFFFFFFFu); }},
                     Damage{"one list too many", [](auto& b) { PutU32(b, 8, 2); }},
                     Damage{"unknown family", [](auto& b) { b[12] = 200; }},
@@ -101,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"phantom picture", [](auto& b) { PutU32(b, 27, 1); }},
                     Damage{"bytes after the end", [](auto& b) { b.push_back(0); }}),
     [](const auto& info) { return "Damage" + std::to_string(info.index); });
+
+TEST(BundleFormatTest, ABundleOfTheFirstVersionStillReads) {
+    std::vector<std::uint8_t> bytes = OneListBundle();
+    ASSERT_EQ(bytes[4], 2);
+    bytes[4] = 1;  // the same layout, written before pictures had text alternatives
+    EXPECT_EQ(TestContent::FromBundle(bytes).ToBundle(), OneListBundle());
+}
 
 TEST(BundleFormatTest, DuplicateAndNegativeEntriesAreRefused) {
     TestContent content;

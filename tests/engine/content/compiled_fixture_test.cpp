@@ -72,6 +72,10 @@ TEST_F(CompiledFixtureTest, PictureFlagsAndPictures) {
     EXPECT_EQ(content_.List(ContentList::Grafika_Spi_O, 0),
               (Rows{"обяснителни картини", "", "", "1"}));
     EXPECT_EQ(content_.Number(ContentList::Grafika_Spi_O, 0, 0), 0);
+    // The text alternatives, row by slot in the list of each store.
+    EXPECT_EQ(content_.List(ContentList::Grafika_Alt, 0),
+              (Rows{"Заглавна картина на пробата", "", "Карта на реките"}));
+    EXPECT_EQ(content_.List(ContentList::Grafika_Alt, 1), (Rows{"", "", "", "Схема на отговора"}));
 
     struct Expected {
         PictureStore store;

@@ -126,6 +126,30 @@ TEST(PictureViewer, ScrollingMovesTheCopiedRectangle) {
     EXPECT_EQ(m.canvas.background, (PictureRef{W, 0}));
 }
 
+TEST(PictureViewer, AResizedWindowCopiesTheVisiblePartForItsNewSize) {
+    // 600 x 400 pixels: larger than the area at design size, smaller once the window is
+    // three times as large.
+    Harness h(WithPictures(MakeContent(), {{PictureStore::Test_GraW, 0, 600, 400}}));
+    auto& e = h.Start();
+    const auto& m = e.model();
+    e.Form_Resize(11880, 8310);
+    e.HScroll_T_Change(750);
+    e.Form_Resize(3 * 11880, 3 * 8310);
+    // The area and its bars have grown; the copy starts beside the grown bars and covers
+    // the grown area, so the picture is drawn once, whole, in its place.
+    EXPECT_NEAR(m.Picture_T.geometry.width, 3 * 3400, 0.01);
+    ASSERT_EQ(m.canvas.copies.size(), 1u);
+    EXPECT_EQ(m.canvas.copies[0], VisiblePart(m, {W, 0}));
+    EXPECT_NEAR(m.canvas.copies[0].toLeft, 3 * 150, 0.01);
+    // The whole picture fits now: the bar has its token range, the picture shows from its edge.
+    EXPECT_EQ(m.HScroll_T.max, 10);
+    EXPECT_EQ(m.canvas.copies[0].from.left, 10);
+    e.HScroll_T_Change(0);
+    e.Form_Resize(11880, 8310);
+    EXPECT_EQ(m.HScroll_T.max, 600 * 15 - 3400);
+    EXPECT_EQ(m.canvas.copies.at(0), VisiblePart(m, {W, 0}));
+}
+
 TEST(PictureViewer, ASmallPictureScrollsByAtMostTenTwips) {
     Harness h(WithPictures(MakeContent(), {{PictureStore::Test_GraW, 0, 50, 50}}));
     auto& e = h.Start();

@@ -132,7 +132,9 @@ TEST(Answers, SelectionsCountAttemptsAndGoingBackReselects) {
     e.Otgowor_Click(2);
     EXPECT_EQ(Current(e).answer, 2);
     EXPECT_EQ(Current(e).attempts, 3);
-    for (int i = 0; i < 300; ++i) e.Otgowor_Click(1);
+    // Changes back and forth; the last one chooses place 1.
+    for (int i = 0; i < 300; ++i) e.Otgowor_Click(i % 2 == 0 ? 4 : 1);
+    EXPECT_EQ(Current(e).answer, 1);
     EXPECT_EQ(Current(e).attempts, 255);
     e.cmdTest_Click(4);
     e.cmdTest_Click(4);
@@ -151,6 +153,28 @@ TEST(Answers, SelectionsCountAttemptsAndGoingBackReselects) {
     e.cmdTest_Click(3);
     EXPECT_EQ(Current(e).answer, 4);
     EXPECT_EQ(Current(e).attempts, 2) << "showing it again selects it again";
+}
+
+TEST(Answers, AClickOnTheChosenOptionIsNoChange) {
+    Harness h;
+    auto& e = h.Start({{3, 1}, {7, 1}});
+    Register(e);
+    e.Otgowor_Click(2);
+    e.Otgowor_Click(2);
+    EXPECT_EQ(Current(e).answer, 2);
+    EXPECT_EQ(Current(e).attempts, 1);
+    e.Otgowor_Click(3);
+    e.Otgowor_Click(3);
+    e.Otgowor_Click(2);
+    EXPECT_EQ(Current(e).attempts, 3);
+    // Going back selects the stored choice again (one attempt); a click on it then adds none.
+    e.cmdTest_Click(4);
+    e.cmdTest_Click(3);
+    EXPECT_TRUE(e.model().Otgowor[2].selected);
+    EXPECT_EQ(Current(e).attempts, 4);
+    e.Otgowor_Click(2);
+    EXPECT_EQ(Current(e).attempts, 4);
+    EXPECT_EQ(Current(e).answer, 2);
 }
 
 TEST(Answers, LockRuleInTheModeFamilies) {
