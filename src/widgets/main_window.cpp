@@ -107,6 +107,9 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     qApp->installEventFilter(this);
     surface_->rightClicked = [this] { Dispatch([this] { engine_.Form_RightClick(); }); };
     surface_->resized = [this] { ResizeFromSurface(); };
+    // Children of the window, so that tests and benchmarks find them by their names.
+    timer1_.setParent(this);
+    timer2_.setParent(this);
     timer1_.setObjectName("Timer1");
     timer2_.setObjectName("Timer2");
     connect(&timer1_, &QTimer::timeout, this, [this] {
