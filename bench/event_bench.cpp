@@ -187,8 +187,9 @@ T* Child(QWidget& parent, const char* name) {
 
 PassResult RunPass(const TestContent& content) {
     PassResult result;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("umnikon-event-bench-" + std::to_string(QCoreApplication::applicationPid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("umnikon-event-bench-" + std::to_string(QCoreApplication::applicationPid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     WriteBenchSettings(folder, content.ShortName());
@@ -229,7 +230,9 @@ PassResult RunPass(const TestContent& content) {
         App()->surface = window.centralWidget();
         App()->revealTimer = timer2;
 
-        auto button = [&](int i) { return Child<QPushButton>(window, ("cmdTest_" + std::to_string(i)).c_str()); };
+        auto button = [&](int i) {
+            return Child<QPushButton>(window, ("cmdTest_" + std::to_string(i)).c_str());
+        };
         auto usable = [](const Control& c) { return c.visible && c.enabled; };
         // A press and a release sent straight to the widget, as the platform would deliver them;
         // nothing else of the event loop runs in between.
@@ -380,18 +383,19 @@ int main(int argc, char** argv) {
         holdTotal.insert(holdTotal.end(), r.holdTotals.begin(), r.holdTotals.end());
         holdClear.insert(holdClear.end(), r.holdClears.begin(), r.holdClears.end());
     }
-    std::printf("every event but the hold: max %.3f with its sync, max %.3f with its paint "
-                "(p99 %.3f / %.3f)\n",
-                *std::max_element(allHandling.begin(), allHandling.end()),
-                *std::max_element(allTotal.begin(), allTotal.end()),
-                Percentile(allHandling, 0.99), Percentile(allTotal, 0.99));
+    std::printf(
+        "every event but the hold: max %.3f with its sync, max %.3f with its paint "
+        "(p99 %.3f / %.3f)\n",
+        *std::max_element(allHandling.begin(), allHandling.end()),
+        *std::max_element(allTotal.begin(), allTotal.end()), Percentile(allHandling, 0.99),
+        Percentile(allTotal, 0.99));
     if (!holdTick.empty()) {
-        std::printf("hold start tick (%zu): median %.3f, max %.3f; with its paint: median %.3f, "
-                    "max %.3f; clearing paint median %.3f, max %.3f\n",
-                    holdTick.size(), Median(holdTick),
-                    *std::max_element(holdTick.begin(), holdTick.end()), Median(holdTotal),
-                    *std::max_element(holdTotal.begin(), holdTotal.end()), Median(holdClear),
-                    *std::max_element(holdClear.begin(), holdClear.end()));
+        std::printf(
+            "hold start tick (%zu): median %.3f, max %.3f; with its paint: median %.3f, "
+            "max %.3f; clearing paint median %.3f, max %.3f\n",
+            holdTick.size(), Median(holdTick), *std::max_element(holdTick.begin(), holdTick.end()),
+            Median(holdTotal), *std::max_element(holdTotal.begin(), holdTotal.end()),
+            Median(holdClear), *std::max_element(holdClear.begin(), holdClear.end()));
     }
     if (!reveal.empty()) {
         std::printf("reveal: median %.1f ms, ratio to 5200 ms %.4f (", Median(reveal),

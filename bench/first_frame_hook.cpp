@@ -28,7 +28,8 @@ void Report(const char* what, long long nanoseconds) {
     const char* fd = std::getenv("UMNIKON_FRAME_FD");
     char line[96];
     const int length = std::snprintf(line, sizeof line, "%s %lld\n", what, nanoseconds);
-    if (length > 0) (void)!write(fd != nullptr ? std::atoi(fd) : 2, line, static_cast<size_t>(length));
+    if (length > 0)
+        (void)!write(fd != nullptr ? std::atoi(fd) : 2, line, static_cast<size_t>(length));
 }
 
 class FirstFrame : public QObject {

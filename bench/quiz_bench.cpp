@@ -8,7 +8,7 @@
 // Every wait has a time limit. The programs run in a private mount namespace whose tmpfs is the
 // quiz's "stick", so that its results folder (TEST at the mount point of its current folder)
 // is the benchmark's own.
-//   quiz_bench [rounds] [startup|events]
+//   quiz_bench [rounds] [startup|events|all] [offscreen|xvfb]
 
 #include <fcntl.h>
 #include <poll.h>
@@ -151,7 +151,7 @@ Run StartUp(const std::vector<std::string>& args, Environment env, const fs::pat
     const bool ended = WaitFor(pid, 10000, status, usage);
     if (timedOut) Fail(args[0] + " showed nothing within 20 s");
     if (said.rfind("frame ", 0) != 0) {
-        Fail(args[0] + (said.rfind("box", 0) == 0       ? " opened a message box instead of its window"
+        Fail(args[0] + (said.rfind("box", 0) == 0 ? " opened a message box instead of its window"
                         : said.rfind("timeout", 0) == 0 ? " showed no window within 15 s"
                                                         : " ended without a frame"));
     }
@@ -232,8 +232,10 @@ void StartUpBench(const std::vector<Platform>& platforms, int rounds, const fs::
         std::vector<std::string>{UMNIKON_ANCHOR, "label"},
         std::vector<std::string>{UMNIKON_ANCHOR, "bare"}};
 
-    std::printf("Start-up to the first shown and painted frame, and peak memory: %d rounds, the\n"
-                "three programs in turn (order rotating), medians\n", rounds);
+    std::printf(
+        "Start-up to the first shown and painted frame, and peak memory: %d rounds, the\n"
+        "three programs in turn (order rotating), medians\n",
+        rounds);
     std::printf("%-10s %-24s %10s %10s %12s\n", "platform", "program", "start ms", "fastest",
                 "peak KiB");
     for (const Platform& platform : platforms) {
@@ -260,14 +262,16 @@ void StartUpBench(const std::vector<Platform>& platforms, int rounds, const fs::
                         names[k].c_str(), Median(ms[k]),
                         *std::min_element(ms[k].begin(), ms[k].end()), Median(kb[k]));
         }
-        std::printf("%-10s quiz / labelled window: start %.2f (median of round ratios %.2f), "
-                    "memory %.2f\n",
-                    platform.name.c_str(), Median(ms[0]) / Median(ms[1]), Median(ratioLabel),
-                    Median(kb[0]) / Median(kb[1]));
-        std::printf("%-10s quiz / bare window:     start %.2f (median of round ratios %.2f), "
-                    "memory %.2f\n",
-                    platform.name.c_str(), Median(ms[0]) / Median(ms[2]), Median(ratioBare),
-                    Median(kb[0]) / Median(kb[2]));
+        std::printf(
+            "%-10s quiz / labelled window: start %.2f (median of round ratios %.2f), "
+            "memory %.2f\n",
+            platform.name.c_str(), Median(ms[0]) / Median(ms[1]), Median(ratioLabel),
+            Median(kb[0]) / Median(kb[1]));
+        std::printf(
+            "%-10s quiz / bare window:     start %.2f (median of round ratios %.2f), "
+            "memory %.2f\n",
+            platform.name.c_str(), Median(ms[0]) / Median(ms[2]), Median(ratioBare),
+            Median(kb[0]) / Median(kb[2]));
     }
 }
 
@@ -293,7 +297,8 @@ void EventBench(const std::vector<Platform>& platforms, const std::string& passe
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
-    const std::string only = argc > 2 ? argv[2] : "";
+    const std::string only = argc > 2 && std::strcmp(argv[2], "all") != 0 ? argv[2] : "";
+    const std::string platformOnly = argc > 3 ? argv[3] : "";
     signal(SIGPIPE, SIG_IGN);
 
     const fs::path stick =
@@ -308,6 +313,10 @@ int main(int argc, char** argv) {
     platforms[1].name = "xvfb";
     platforms[1].env.set["QT_QPA_PLATFORM"] = "xcb";
     platforms[1].env.set["DISPLAY"] = x.display;
+    if (!platformOnly.empty()) {
+        std::erase_if(platforms, [&](const Platform& p) { return p.name != platformOnly; });
+        if (platforms.empty()) Fail("no platform " + platformOnly + " (offscreen or xvfb)");
+    }
 
     if (only.empty() || only == "startup") StartUpBench(platforms, rounds, stick);
     if (only.empty() || only == "events") EventBench(platforms, "3");

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -199,6 +200,64 @@ TEST_F(PictureView, ARevealRunsOnTheViewsTimerToItsEnd) {
     // The whole explanation picture is in place: its pixel beside the bars.
     const QImage shown = area->grab().toImage();
     EXPECT_EQ(shown.pixel(60, 60), PatternAt(50, 50));
+}
+
+// A picture is decoded by the format its first bytes name, so that Qt need not ask every image
+// plugin; whatever the format, and for bytes of no known format, the picture is the same.
+TEST(PictureFormats, ArePickedByTheirFirstBytes) {
+    testing::App();
+    QImage image(23, 17, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 10, y * 10, 128));
+    }
+    auto encoded = [&image](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(image.save(&buffer, format)) << format;
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    // Qt writes no GIF; the packer's fixture has one.
+    QFile gifFile(UMNIKON_SOURCE_DIR "/tests/fixtures/quizzes/good/pictures/e3.gif");
+    ASSERT_TRUE(gifFile.open(QIODevice::ReadOnly));
+    const QByteArray gifBytes = gifFile.readAll();
+    const QImage gifImage = QImage::fromData(gifBytes);
+    ASSERT_FALSE(gifImage.isNull());
+
+    struct Case {
+        const char* format;
+        std::vector<std::uint8_t> bytes;
+        QSize size;
+        bool lossless;
+    };
+    const std::vector<Case> cases = {
+        {"PNG", encoded("PNG"), image.size(), true},
+        {"JPG", encoded("JPG"), image.size(), false},
+        {"BMP", encoded("BMP"), image.size(), true},
+        {"GIF", std::vector<std::uint8_t>(gifBytes.begin(), gifBytes.end()), gifImage.size(),
+         false},
+    };
+    TestContent content = MakeContent();
+    for (std::size_t slot = 0; slot < cases.size(); ++slot) {
+        EXPECT_STREQ(EncodedPictureFormat(cases[slot].bytes), cases[slot].format);
+        content.SetPicture(
+            PictureStore::Test_GraO, static_cast<int>(slot),
+            {cases[slot].size.width(), cases[slot].size.height(), cases[slot].bytes});
+    }
+    EXPECT_EQ(EncodedPictureFormat({}), nullptr);
+    EXPECT_EQ(EncodedPictureFormat({'<', 's', 'v', 'g'}), nullptr);
+    EXPECT_EQ(EncodedPictureFormat({0x89, 'P', 'N'}), nullptr);  // cut short
+
+    PictureCache cache(content);
+    for (std::size_t slot = 0; slot < cases.size(); ++slot) {
+        const QPixmap* pixmap =
+            cache.Get({static_cast<int>(PictureStore::Test_GraO), static_cast<int>(slot)});
+        ASSERT_NE(pixmap, nullptr) << cases[slot].format;
+        EXPECT_EQ(pixmap->size(), cases[slot].size) << cases[slot].format;
+        if (cases[slot].lossless) {
+            EXPECT_EQ(pixmap->toImage().pixel(5, 7), image.pixel(5, 7)) << cases[slot].format;
+        }
+    }
 }
 
 }  // namespace
