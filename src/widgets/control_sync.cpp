@@ -1,6 +1,7 @@
 #include "widgets/control_sync.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,7 +65,15 @@ const QFont& FontCache::Get(const Font& f) {
     for (const auto& [font, made] : fonts_) {
         if (font == f) return made;
     }
-    QFont font(Q(f.name));
+    // A family the display lacks ("Times New Roman" on Linux) is matched by fontconfig to the
+    // one that stands in for it on every use, and each of the window's variants (sizes, bold,
+    // italic) would ask again and work out its own fallback fonts. The stand-in is asked for
+    // once and used by name: the same font, drawn the same way.
+    auto family = families_.find(f.name);
+    if (family == families_.end()) {
+        family = families_.emplace(f.name, QFontInfo(QFont(Q(f.name))).family()).first;
+    }
+    QFont font(family->second);
     font.setPointSizeF(f.size);
     font.setBold(f.bold);
     font.setItalic(f.italic);

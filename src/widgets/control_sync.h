@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,15 @@
 
 namespace umnikon {
 
-// The Qt font of a control's font, made once for each distinct font.
+// The Qt font of a control's font, made once for each distinct font, in the family the
+// display shows for the font's name.
 class FontCache {
   public:
     const QFont& Get(const Font& font);
 
   private:
     std::vector<std::pair<Font, QFont>> fonts_;
+    std::map<std::string, QString> families_;
 };
 
 // The colour a control's colour number stands for on this platform.
