@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/files.h"
 #include "settings/scramble.h"
 #include "text/cp1251.h"
 
@@ -180,20 +181,20 @@ void WriteSettingsFileAtomically(const std::filesystem::path& path,
     }
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot create " + temporary.string());
+        if (!out) throw std::runtime_error("cannot create " + PathToUtf8(temporary));
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             fs::remove(temporary, error);
-            throw std::runtime_error("cannot write " + temporary.string());
+            throw std::runtime_error("cannot write " + PathToUtf8(temporary));
         }
     }
     fs::rename(temporary, path, error);
     if (error) {
         const std::string reason = error.message();
         fs::remove(temporary, error);
-        throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+        throw std::runtime_error("cannot write " + PathToUtf8(path) + ": " + reason);
     }
 }
 

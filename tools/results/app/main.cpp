@@ -11,10 +11,12 @@
 #include "command_line.h"
 #include "results_window.h"
 #include "texts.h"
+#include "utf8_command_line.h"
 
 int main(int argc, char* argv[]) {
     using namespace umnikon::results;
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+    umnikon::tools::Utf8CommandLine utf8(argc, argv);
+    std::vector<std::string> arguments(utf8.argv() + 1, utf8.argv() + utf8.argc());
     const CommandLine line = ParseCommandLine(arguments);
     if (!line.error.empty()) {
         std::cerr << text::kErrorPrefix << line.error << "\n";
