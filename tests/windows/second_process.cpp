@@ -6,8 +6,9 @@
 //   second_process append FILE WHO N     append N lines "WHO<i>" through AppendWhole
 // "ready" goes to the standard output once the file is held.
 
-#include <shellapi.h>
 #include <windows.h>
+// after <windows.h>, which it needs
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>

@@ -32,3 +32,19 @@ if(CMAKE_CROSSCOMPILING)
   set_tests_properties(engine_tests windows.packed_program_on_drive_t PROPERTIES
     RESOURCE_LOCK wine_drive_t)
 endif()
+
+# The class results program's core, which the cross build compiles without its window and its
+# workbook export: its reading, pairing and statistics tests run under Wine too.
+if(NOT UMNIKON_WITH_QT)
+  add_executable(results_core_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/results/class_fixture.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/results/reading_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/results/class_results_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/results/statistics_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine/support/harness.cpp)
+  target_link_libraries(results_core_tests PRIVATE umnikon_results_core GTest::gtest
+    GTest::gtest_main)
+  target_include_directories(results_core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/results
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine)
+  umnikon_gtest(results_core_tests)
+endif()
