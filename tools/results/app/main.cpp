@@ -8,6 +8,10 @@
 #include <QTranslator>
 #include <iostream>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "command_line.h"
 #include "results_window.h"
 #include "texts.h"
@@ -29,6 +33,12 @@ int main(int argc, char* argv[]) {
     // The exports need no display.
     if (line.Exports()) return RunExports(line, std::cout, std::cerr);
 
+#ifdef _WIN32
+    // Started from Explorer the program gets a console of its own, which the window does not
+    // need; started from a command prompt it shares that one and leaves it alone.
+    DWORD processes[2];
+    if (::GetConsoleProcessList(processes, 2) == 1) ::FreeConsole();
+#endif
     QApplication app(argc, argv);
     // Qt's own boxes and file dialogs in Bulgarian too ("Отказ", "Име на файла").
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
