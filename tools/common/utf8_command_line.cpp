@@ -22,24 +22,20 @@ std::string Utf8(const wchar_t* text) {
 }  // namespace
 #endif
 
-Utf8CommandLine::Utf8CommandLine(int argc, char** argv) {
+Utf8CommandLine::Utf8CommandLine(int argc, char** argv) : argc_(argc), argv_(argv) {
 #ifdef _WIN32
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (wide != nullptr && count == argc) {
         for (int i = 0; i < count; ++i) texts_.push_back(Utf8(wide[i]));
-    } else {
-        texts_.assign(argv, argv + argc);
+        for (std::string& text : texts_) pointers_.push_back(text.data());
+        pointers_.push_back(nullptr);
+        argv_ = pointers_.data();
     }
     if (wide != nullptr) ::LocalFree(wide);
     consoleCodePage_ = ::GetConsoleOutputCP();
     if (consoleCodePage_ != 0) ::SetConsoleOutputCP(CP_UTF8);
-#else
-    texts_.assign(argv, argv + argc);
 #endif
-    for (std::string& text : texts_) pointers_.push_back(text.data());
-    pointers_.push_back(nullptr);
-    argc_ = static_cast<int>(texts_.size());
 }
 
 Utf8CommandLine::~Utf8CommandLine() {

@@ -3,7 +3,7 @@
 // narrow argv holds the arguments in the ANSI code page, which loses any letter outside it (a
 // Cyrillic file name on a computer set to another language), so they are read again from the
 // UTF-16 command line; the console is switched to UTF-8 for the tool's messages. Elsewhere the
-// arguments are taken as they are.
+// arguments are the program's own argv, untouched.
 
 #include <string>
 #include <vector>
@@ -18,12 +18,13 @@ class Utf8CommandLine {
     Utf8CommandLine& operator=(const Utf8CommandLine&) = delete;
 
     int& argc() { return argc_; }
-    char** argv() { return pointers_.data(); }
+    char** argv() { return argv_; }
 
   private:
     std::vector<std::string> texts_;
     std::vector<char*> pointers_;
     int argc_ = 0;
+    char** argv_ = nullptr;
     unsigned consoleCodePage_ = 0;
 };
 
