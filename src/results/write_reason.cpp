@@ -33,14 +33,15 @@ std::string WithSystemText(const char* plain, std::string_view systemText) {
 }
 
 #ifdef _WIN32
-static_assert(windows_error::kSharingViolation == ERROR_SHARING_VIOLATION);
-static_assert(windows_error::kLockViolation == ERROR_LOCK_VIOLATION);
-static_assert(windows_error::kAccessDenied == ERROR_ACCESS_DENIED);
-static_assert(windows_error::kPathNotFound == ERROR_PATH_NOT_FOUND);
-static_assert(windows_error::kDiskFull == ERROR_DISK_FULL);
-static_assert(windows_error::kWaitTimeout == WAIT_TIMEOUT);
-static_assert(windows_error::kBadFileType == ERROR_BAD_FILE_TYPE);
-static_assert(windows_error::kWriteProtect == ERROR_WRITE_PROTECT);
+static_assert(windows_error::kSharingViolation ==
+              static_cast<unsigned long>(ERROR_SHARING_VIOLATION));
+static_assert(windows_error::kLockViolation == static_cast<unsigned long>(ERROR_LOCK_VIOLATION));
+static_assert(windows_error::kAccessDenied == static_cast<unsigned long>(ERROR_ACCESS_DENIED));
+static_assert(windows_error::kPathNotFound == static_cast<unsigned long>(ERROR_PATH_NOT_FOUND));
+static_assert(windows_error::kDiskFull == static_cast<unsigned long>(ERROR_DISK_FULL));
+static_assert(windows_error::kWaitTimeout == static_cast<unsigned long>(WAIT_TIMEOUT));
+static_assert(windows_error::kBadFileType == static_cast<unsigned long>(ERROR_BAD_FILE_TYPE));
+static_assert(windows_error::kWriteProtect == static_cast<unsigned long>(ERROR_WRITE_PROTECT));
 
 // The system's words for an error, in UTF-8, without the closing full stop.
 std::string SystemText(DWORD error) {
