@@ -63,12 +63,12 @@ int main() {
         return 0;
     }
     if (mode == L"append" && argc == 5) {
-        const std::wstring who = argv[3];
+        std::string who;  // a plain ASCII mark
+        for (const wchar_t* c = argv[3]; *c != L'\0'; ++c) who += static_cast<char>(*c);
         const int count = std::stoi(argv[4]);
         Ready();
         for (int i = 0; i < count; ++i) {
-            const std::string line =
-                std::string(who.begin(), who.end()) + std::to_string(i) + "\r\n";
+            const std::string line = who + std::to_string(i) + "\r\n";
             if (!umnikon::AppendWhole(file, line).empty()) return 1;
         }
         return 0;
