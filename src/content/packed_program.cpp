@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/files.h"
+
 namespace umnikon {
 
 namespace {
@@ -173,7 +175,8 @@ PackedContent LoadPackedContent(const std::filesystem::path& program) {
     if (!in || error) {
         PackedContent result;
         result.status = PackedStatus::Unreadable;
-        result.detail = program.string() + ": " + (error ? error.message() : std::strerror(errno));
+        result.detail =
+            PathToUtf8(program) + ": " + (error ? error.message() : std::strerror(errno));
         return result;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
@@ -181,7 +184,7 @@ PackedContent LoadPackedContent(const std::filesystem::path& program) {
     if (static_cast<std::size_t>(in.gcount()) != bytes.size()) {
         PackedContent result;
         result.status = PackedStatus::Unreadable;
-        result.detail = program.string() + ": the file could not be read to its end";
+        result.detail = PathToUtf8(program) + ": the file could not be read to its end";
         return result;
     }
     return LoadPackedContent(bytes);
