@@ -3,7 +3,8 @@
 #   ./dev.sh run   install what is needed, build, pack the sample test with umnikon-pack and
 #                  start its program
 #   ./dev.sh test  install what is needed, build with the sanitizers, and run every test (the
-#                  Debian package is built and its file list checked among them)
+#                  Debian package is built and its file list checked among them); then build the
+#                  engine and the tools for Windows (mingw-w64) and run their tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,7 +16,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
           fonts-dejavu-core fonts-liberation
           dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
           openbox x11-utils imagemagick
-          dpkg-dev file)
+          dpkg-dev file
+          g++-mingw-w64-x86-64-posix wine wine64 libstb-dev)
 
 install_packages() {
     local missing=()
@@ -36,6 +38,13 @@ case "${1:-}" in
         cmake --build --preset asan
         # Most whole-program tests wait on a window or a clock: they share the cores well.
         ctest --preset asan -j "$(( $(nproc) + 1 ))"
+        # Windows: the engine, the tools and their tests cross-built with mingw-w64 and run under
+        # Wine, the Windows tools held to the Linux ones just built.
+        started=$SECONDS
+        cmake --preset windows
+        cmake --build --preset windows
+        ctest --preset windows -j 2
+        echo "The Windows build and its tests took $(( SECONDS - started )) s."
         ;;
     run)
         install_packages

@@ -1,4 +1,4 @@
-# umnikon_add_quiz(<name> SOURCE <test.toml> [DEFAULTS <files...>])
+# umnikon_add_quiz(<name> SOURCE <test.toml> [DEFAULTS <files...>] [RUNNER <target>])
 #
 # Packs the test <test.toml> into its program with umnikon-pack, exactly as a teacher does, but
 # into fixed paths the build knows in advance:
@@ -7,7 +7,9 @@
 # The target <name> makes both; its properties UMNIKON_PROGRAM and UMNIKON_BUNDLE, and the
 # variables <name>_PROGRAM and <name>_BUNDLE in the caller's scope, hold the two paths.
 # DEFAULTS are the shared sections, by default the project's quizzes/shared/defaults.toml and
-# quizzes/shared/reveal_effects.toml. A teacher's own test needs one line:
+# quizzes/shared/reveal_effects.toml. RUNNER is the program the test is attached to, by default
+# the runner `umnikon`; a build without it (the Windows cross build) packs the bundle alone, and
+# <name>_PROGRAM is empty. A teacher's own test needs one line:
 #   umnikon_add_quiz(my_test SOURCE path/to/test.toml)
 
 get_filename_component(UMNIKON_PROJECT_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -16,7 +18,7 @@ get_filename_component(UMNIKON_PROJECT_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLU
 set(UMNIKON_QUIZ_PICTURE_PATTERNS png PNG jpg JPG jpeg JPEG bmp BMP gif GIF)
 
 function(umnikon_add_quiz name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SOURCE" "DEFAULTS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SOURCE;RUNNER" "DEFAULTS")
   if(NOT ARG_SOURCE)
     message(FATAL_ERROR "umnikon_add_quiz(${name}): SOURCE <test.toml> is required")
   endif()
@@ -44,16 +46,27 @@ function(umnikon_add_quiz name)
   endforeach()
   file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${globs})
 
-  set(program "${CMAKE_BINARY_DIR}/quizzes/${name}")
+  if(NOT ARG_RUNNER AND TARGET umnikon)
+    set(ARG_RUNNER umnikon)
+  endif()
   set(bundle "${CMAKE_BINARY_DIR}/quizzes/${name}.bundle")
+  set(program "")
+  set(program_args "")
+  if(ARG_RUNNER)
+    set(program "${CMAKE_BINARY_DIR}/quizzes/${name}")
+    if(WIN32)
+      string(APPEND program ".exe")
+    endif()
+    set(program_args --runner $<TARGET_FILE:${ARG_RUNNER}> --as "${program}")
+  endif()
   add_custom_command(
-    OUTPUT "${program}" "${bundle}"
-    COMMAND umnikon-pack --english "${source}" ${defaults_args} --runner $<TARGET_FILE:umnikon>
-      --as "${program}" --bundle "${bundle}"
-    DEPENDS "${source}" ${defaults} ${pictures} umnikon-pack umnikon
+    OUTPUT ${program} "${bundle}"
+    COMMAND umnikon-pack --english "${source}" ${defaults_args} ${program_args}
+      --bundle "${bundle}"
+    DEPENDS "${source}" ${defaults} ${pictures} umnikon-pack ${ARG_RUNNER}
     COMMENT "Packing the test ${name}"
     VERBATIM)
-  add_custom_target(${name} ALL DEPENDS "${program}" "${bundle}")
+  add_custom_target(${name} ALL DEPENDS ${program} "${bundle}")
   set_target_properties(${name} PROPERTIES UMNIKON_PROGRAM "${program}" UMNIKON_BUNDLE "${bundle}")
   set(${name}_PROGRAM "${program}" PARENT_SCOPE)
   set(${name}_BUNDLE "${bundle}" PARENT_SCOPE)

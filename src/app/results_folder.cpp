@@ -8,10 +8,13 @@ namespace umnikon {
 
 std::filesystem::path PlatformResultsFolder() {
     std::error_code ec;
-    std::filesystem::path current = std::filesystem::current_path(ec);
 #ifdef _WIN32
-    return current.root_path() / "TEST\\";
+    // \TEST\ is drive-relative: the system makes it absolute on the drive of
+    // the current folder (or the root of its network share).
+    const std::filesystem::path folder = std::filesystem::absolute(L"\\TEST\\", ec);
+    return ec ? std::filesystem::path(L"C:\\TEST\\") : folder;
 #else
+    std::filesystem::path current = std::filesystem::current_path(ec);
     if (ec) return "/TEST";
     // Walk up while the parent lies on the same device: the last folder
     // reached is the mount point.

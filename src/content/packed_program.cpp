@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/files.h"
+
 namespace umnikon {
 
 namespace {
@@ -186,7 +188,8 @@ PackedContent LoadPackedContent(const std::filesystem::path& program) {
     if (!in || error) {
         PackedContent result;
         result.status = PackedStatus::Unreadable;
-        result.detail = program.string() + ": " + (error ? error.message() : std::strerror(errno));
+        result.detail =
+            PathToUtf8(program) + ": " + (error ? error.message() : std::strerror(errno));
         return result;
     }
     // A program with its test ends in the trailer, which gives the test's length: only the test
@@ -209,7 +212,7 @@ PackedContent LoadPackedContent(const std::filesystem::path& program) {
     if (!ReadAt(in, 0, static_cast<std::size_t>(size), bytes)) {
         PackedContent result;
         result.status = PackedStatus::Unreadable;
-        result.detail = program.string() + ": the file could not be read to its end";
+        result.detail = PathToUtf8(program) + ": the file could not be read to its end";
         return result;
     }
     return LoadPackedContent(bytes);

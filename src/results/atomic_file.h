@@ -13,8 +13,9 @@ std::filesystem::path CompanionPath(const std::filesystem::path& path);
 
 // Makes `path` hold its old bytes followed by `bytes` (only `bytes` when
 // `replace`), creating it when it does not exist. Two writers wait for each
-// other a few seconds at most. Returns 0, or the system error code; on an
-// error the file is as it was.
+// other a few seconds at most. Returns 0, or the system's error code (errno;
+// on Windows GetLastError, and WAIT_TIMEOUT when another writer held the file
+// too long); on an error the file is as it was.
 int ReplaceWithAppended(const std::filesystem::path& path, std::string_view bytes, bool replace);
 
 }  // namespace umnikon

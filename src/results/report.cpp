@@ -2,6 +2,7 @@
 // then one line per question shown in the run, in question order. The whole
 // report is appended in one write.
 
+#include "platform/files.h"
 #include "results/result_file.h"
 #include "run/test_nach.h"
 #include "text/cp1251.h"
@@ -85,7 +86,7 @@ ReportOutcome Test_Nach::SaveReportElsewhere(const std::string& bytes) {
             saved.title = "Умникон";
             saved.style = MessageStyle::Notice;
             saved.lines = {"Резултатът не беше записан в папката за резултати.",
-                           "Запазен е в резервния файл:", fallback.string(),
+                           "Запазен е в резервния файл:", PathToUtf8(fallback),
                            "Съобщете на учителя. Тестът няма да може да бъде стартиран",
                            "отново, докато учителят не прегледа резултата."};
             ShowBox(saved);

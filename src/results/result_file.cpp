@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/files.h"
 #include "run/test_nach.h"
 #include "text/cp1251.h"
 #include "text/numbers.h"
@@ -44,8 +45,8 @@ std::string CleanResultField(std::string text) {
 std::filesystem::path Test_Nach::ResultPath() const {
     const int format = state_.Setting(37);
     const char* extension = (format == 1 || format == 2) ? ".CSV" : ".TXT";
-    return resultsFolder_ /
-           (state_.testShortName + ResultFileNumberText(state_.Setting(33)) + extension);
+    return resultsFolder_ / PathFromUtf8(state_.testShortName +
+                                         ResultFileNumberText(state_.Setting(33)) + extension);
 }
 
 char Test_Nach::Separator() const {
@@ -57,11 +58,7 @@ void Test_Nach::ResolveResultFile() {
     if (state_.Setting(12) != 0) return;
     const auto path = ResultPath();
     if (ReportFileStatus(path) != 0) return;
-    std::error_code ec;
-    // A read-only file must still go.
-    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove(path, ec);
+    RemoveMarkedFile(path);  // a read-only file must still go
 }
 
 void Test_Nach::CleanRegistrationFields() {

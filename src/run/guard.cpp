@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "platform/files.h"
 #include "run/test_nach.h"
 
 namespace umnikon {
@@ -20,7 +21,7 @@ bool Test_Nach::CheckRestartGuard() {
 }
 
 bool Test_Nach::CreateRestartGuard() {
-    guard_ = std::fopen(state_.guardPath.string().c_str(), "wb");
+    guard_ = OpenFile(state_.guardPath, "wb");
     if (guard_ == nullptr) {
         ShowFolderNotWritable();
         EndProgram();
@@ -52,7 +53,7 @@ void Test_Nach::ShowFolderNotWritable() {
     Message m;
     m.title = "Умникон";
     m.style = MessageStyle::Stop;
-    m.lines = {"Папката за резултати не може да се използва за запис:", resultsFolder_.string(),
+    m.lines = {"Папката за резултати не може да се използва за запис:", PathToUtf8(resultsFolder_),
                "Проверете дали папката съществува и дали в нея може да се записва."};
     ports_.prompter->Show(m);
 }

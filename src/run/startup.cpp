@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "run/test_nach.h"
 #include "text/numbers.h"
 
@@ -19,8 +20,8 @@ void Test_Nach::Form_Load() {
     state_.optionCount = content_.OptionCount();
     model_.awtor_T.caption = content_.Row(ContentList::List_awtori, 0, 2);
     model_.caption = content_.Row(ContentList::List_awtori, 0, 0) + "Версия " + kVersion;
-    state_.settingsPath = resultsFolder_ / (state_.testShortName + ".CFG");
-    state_.guardPath = resultsFolder_ / (state_.testShortName + ".0AS");
+    state_.settingsPath = resultsFolder_ / PathFromUtf8(state_.testShortName + ".CFG");
+    state_.guardPath = resultsFolder_ / PathFromUtf8(state_.testShortName + ".0AS");
     SizeOptionFrame();
 
     if (CheckSettingsFile(state_.settingsPath) != SettingsCheck::Ok) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/files.h"
 namespace umnikon {
 
 Test_Nach::Test_Nach(TestContent content, std::filesystem::path resultsFolder, EnginePorts ports)
@@ -20,7 +21,7 @@ Test_Nach::~Test_Nach() {
 
 std::string Test_Nach::Greska_Otgowor1(MessageCode code) {
     MessageValues values;
-    values.settingsPath = state_.settingsPath.string();
+    values.settingsPath = PathToUtf8(state_.settingsPath);
     values.testShortName = state_.testShortName;
     values.mandatoryCount = state_.mandatoryCount;
     const auto message = CatalogueMessage(code, values);

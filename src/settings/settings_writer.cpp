@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "results/atomic_file.h"
+#include "results/write_reason.h"
 #include "settings/scramble.h"
 #include "text/cp1251.h"
 
@@ -171,8 +172,7 @@ void WriteSettingsFileAtomically(const std::filesystem::path& path,
     const int error = ReplaceWithAppended(
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
     if (error != 0) {
-        throw std::runtime_error("cannot write " + path.string() + ": " +
-                                 std::generic_category().message(error));
+        throw std::runtime_error(WriteReason(error));  // the caller names the file
     }
 }
 

@@ -55,8 +55,9 @@ std::string SettingsDescriptionProblem(const SettingsDescription& description);
 // the problem's text when the description cannot be written.
 std::vector<std::uint8_t> BuildSettingsFile(const SettingsDescription& description);
 
-// Writes a temporary file next to `path` and renames it over `path`, so that
-// a failure never leaves a part-written file. Throws std::runtime_error.
+// Replaces `path` by `bytes` in one step (a finished copy renamed over it), so
+// that a failure never leaves a part-written file. Throws std::runtime_error
+// whose text is the reason, in Bulgarian.
 void WriteSettingsFileAtomically(const std::filesystem::path& path,
                                  const std::vector<std::uint8_t>& bytes);
 

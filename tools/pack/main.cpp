@@ -19,7 +19,9 @@
 #include "output_files.h"
 #include "packing.h"
 #include "picture_file.h"
+#include "platform/files.h"
 #include "quiz_compiler.h"
+#include "utf8_command_line.h"
 
 namespace umnikon::pack {
 namespace {
@@ -52,11 +54,11 @@ bool ParseArguments(int argc, char* argv[], Options& options) {
         }
         if (!name.starts_with("-")) {
             if (!options.inputs.source.empty()) return false;
-            options.inputs.source = argv[i];
+            options.inputs.source = PathFromUtf8(argv[i]);
             continue;
         }
         if (i + 1 >= argc) return false;
-        const std::filesystem::path value = argv[++i];
+        const std::filesystem::path value = PathFromUtf8(argv[++i]);
         if (name == "-o" || name == "--output") {
             options.folder = value;
         } else if (name == "--as") {
@@ -125,16 +127,16 @@ int Run(int argc, char* argv[], Language language) {
     if (writesProgram) {
         if (options.runner.empty()) options.runner = RunnerBeside(self);
         if (!std::filesystem::exists(options.runner)) {
-            diagnostics.FileError(kTool, Say::RunnerMissing, {options.runner.string()});
+            diagnostics.FileError(kTool, Say::RunnerMissing, {PathToUtf8(options.runner)});
         } else if (auto bytes = ReadBytes(options.runner)) {
             runner = std::move(*bytes);
             if (FindPackedBundle(runner).status != PackedStatus::NoTest) {
-                diagnostics.FileError(kTool, Say::RunnerHasTest, {options.runner.string()});
+                diagnostics.FileError(kTool, Say::RunnerHasTest, {PathToUtf8(options.runner)});
             }
         } else {
             diagnostics.FileError(
                 kTool, Say::RunnerUnreadable,
-                {options.runner.string(),
+                {PathToUtf8(options.runner),
                  language == Language::English ? "read error" : "грешка при четене"});
         }
     }
@@ -162,7 +164,7 @@ int Run(int argc, char* argv[], Language language) {
     const std::vector<std::uint8_t> bundle = content->ToBundle();
     if (bundle.size() > kMaxBundleBytes) {
         diagnostics.FileError(
-            options.inputs.source.string(), Say::BundleTooBig,
+            PathToUtf8(options.inputs.source), Say::BundleTooBig,
             {tools::ByteSize(bundle.size(), language), tools::ByteSize(kMaxBundleBytes, language)});
         return failed();
     }
@@ -178,7 +180,7 @@ int Run(int argc, char* argv[], Language language) {
         program = options.as.empty() ? options.folder / ProgramFileName(*content) : options.as;
         for (const auto& taken : {options.runner, self}) {
             if (SameFile(program, taken)) {
-                diagnostics.FileError(kTool, Say::WouldOverwriteRunner, {taken.string()});
+                diagnostics.FileError(kTool, Say::WouldOverwriteRunner, {PathToUtf8(taken)});
                 return failed();
             }
         }
@@ -187,18 +189,18 @@ int Run(int argc, char* argv[], Language language) {
     if (!options.bundle.empty()) files.push_back({options.bundle, {bundle}, false});
     if (const auto failure = WriteOutputs(files)) {
         diagnostics.FileError(kTool, Say::CannotWrite,
-                              {failure->path.string(), Reason(language, failure->error)});
+                              {PathToUtf8(failure->path), Reason(language, failure->error)});
         return failed();
     }
     if (!program.empty()) {
         const std::uintmax_t size =
             runner.size() + around.header.size() + bundle.size() + around.trailer.size();
         std::cout << Text(language, Say::Written,
-                          {program.string(), tools::ByteSize(size, language)})
+                          {PathToUtf8(program), tools::ByteSize(size, language)})
                   << '\n';
     }
     if (!options.bundle.empty()) {
-        std::cout << Text(language, Say::BundleWritten, {options.bundle.string()}) << '\n';
+        std::cout << Text(language, Say::BundleWritten, {PathToUtf8(options.bundle)}) << '\n';
     }
     return 0;
 }
@@ -208,6 +210,8 @@ int Run(int argc, char* argv[], Language language) {
 
 int main(int argc, char* argv[]) {
     using namespace umnikon;
-    const bool english = tools::TakeEnglishFlag(argc, argv);
-    return pack::Run(argc, argv, english ? tools::Language::English : tools::Language::Bulgarian);
+    tools::Utf8CommandLine line(argc, argv);
+    const bool english = tools::TakeEnglishFlag(line.argc(), line.argv());
+    return pack::Run(line.argc(), line.argv(),
+                     english ? tools::Language::English : tools::Language::Bulgarian);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/files.h"
 #include "toml_text.h"
 
 namespace umnikon::pack {
@@ -120,18 +121,18 @@ std::optional<TestContent> CompileQuiz(const QuizInputs& inputs, const PictureLo
                                        Diagnostics& diagnostics) {
     const auto source = ReadText(inputs.source);
     if (!source) {
-        diagnostics.FileError(inputs.source.string(), Say::SourceUnreadable);
+        diagnostics.FileError(PathToUtf8(inputs.source), Say::SourceUnreadable);
         return std::nullopt;
     }
     std::vector<SourceText> defaults;
     for (const auto& path : inputs.defaults) {
         if (auto text = ReadText(path)) {
-            defaults.push_back({path.string(), std::move(*text)});
+            defaults.push_back({PathToUtf8(path), std::move(*text)});
         } else {
-            diagnostics.FileError(path.string(), Say::DefaultsUnreadable);
+            diagnostics.FileError(PathToUtf8(path), Say::DefaultsUnreadable);
         }
     }
-    return CompileQuizTexts({inputs.source.string(), *source}, inputs.source.parent_path(),
+    return CompileQuizTexts({PathToUtf8(inputs.source), *source}, inputs.source.parent_path(),
                             defaults, loadPicture, diagnostics);
 }
 

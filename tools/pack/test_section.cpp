@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/packed_program.h"
+#include "platform/files.h"
 #include "sections.h"
 #include "settings/scramble.h"
 #include "table_reader.h"
@@ -243,7 +244,7 @@ bool TestCompiler::LoadPicture(TableReader& reader, std::string_view key, Pictur
     if (!name) {
         return false;
     }
-    const std::filesystem::path file = folder_ / *name;
+    const std::filesystem::path file = folder_ / PathFromUtf8(*name);
     const Language language = diagnostics_.language();
     // A file too large for any test is refused before it is read.
     std::error_code error;
@@ -260,7 +261,7 @@ bool TestCompiler::LoadPicture(TableReader& reader, std::string_view key, Pictur
                            : loaded.problem == PictureProblem::NotAPicture ? Say::PictureNotAPicture
                                                                            : Say::PictureCannotOpen;
         diagnostics_.Error(reader.Where(key), Say::PictureFails,
-                           {*name, file.string(), diagnostics_.Text(reason, {loaded.detail})});
+                           {*name, PathToUtf8(file), diagnostics_.Text(reason, {loaded.detail})});
         return false;
     }
     Picture& picture = *loaded.picture;

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "app/results_folder.h"
+#include "platform/files.h"
 #include "settings/settings_file.h"
 #include "settings/settings_writer.h"
 #include "toml_description.h"
+#include "utf8_command_line.h"
 #include "warnings.h"
 
 namespace umnikon::settings_tool {
@@ -40,14 +42,14 @@ int Write(const Context& context) {
     std::optional<std::filesystem::path> testFile;
     for (std::size_t i = 0; i < context.args.size(); ++i) {
         if (context.args[i] == "--test" && i + 1 < context.args.size()) {
-            testFile = context.args[++i];
+            testFile = PathFromUtf8(context.args[++i]);
         } else {
             files.push_back(context.args[i]);
         }
     }
     if (files.size() != 2) return Usage(context);
-    const std::filesystem::path source(files[0]);
-    const std::filesystem::path output(files[1]);
+    const std::filesystem::path source = PathFromUtf8(files[0]);
+    const std::filesystem::path output = PathFromUtf8(files[1]);
 
     ReadResult read = ReadDescription(source, language);
     std::optional<TargetTest> test;
@@ -73,26 +75,26 @@ int Write(const Context& context) {
     try {
         WriteSettingsFileAtomically(output, BuildSettingsFile(read.description));
     } catch (const std::exception& error) {
-        std::cerr << output.string() << ": " << Text(language, Say::Error) << ": "
-                  << Text(language, Say::CannotWrite, {output.string(), error.what()}) << "\n";
+        std::cerr << PathToUtf8(output) << ": " << Text(language, Say::Error) << ": "
+                  << Text(language, Say::CannotWrite, {PathToUtf8(output), error.what()}) << "\n";
         return failed(1);
     }
-    std::cout << Text(language, Say::Written, {output.string()}) << "\n";
+    std::cout << Text(language, Say::Written, {PathToUtf8(output)}) << "\n";
     return 0;
 }
 
 int Print(const Context& context) {
     if (context.args.size() != 1) return Usage(context);
     const Language language = context.language;
-    const std::filesystem::path path(context.args[0]);
+    const std::filesystem::path path = PathFromUtf8(context.args[0]);
     switch (CheckSettingsFile(path)) {
         case SettingsCheck::Missing:
             std::cerr << Text(language, Say::Error) << ": "
-                      << Text(language, Say::PrintCannotRead, {path.string()}) << "\n";
+                      << Text(language, Say::PrintCannotRead, {PathToUtf8(path)}) << "\n";
             return kBadInput;
         case SettingsCheck::BadLength:
             std::cerr << Text(language, Say::Error) << ": "
-                      << Text(language, Say::PrintBadLength, {path.string()}) << "\n";
+                      << Text(language, Say::PrintBadLength, {PathToUtf8(path)}) << "\n";
             return kBadInput;
         case SettingsCheck::Ok:
             break;
@@ -102,7 +104,7 @@ int Print(const Context& context) {
                                           std::istreambuf_iterator<char>()};
     // The records as stored, so that writing the printed text gives the same file.
     const SettingsFile settings = ParseSettingsRecords(bytes, "");
-    std::cout << Text(language, Say::PrintHeader, {path.filename().string()}) << "\n"
+    std::cout << Text(language, Say::PrintHeader, {PathToUtf8(path.filename())}) << "\n"
               << PrintDescription(DescribeSettingsFile(settings), language);
     return 0;
 }
@@ -111,7 +113,7 @@ int Print(const Context& context) {
 // file and writes its results.
 int ResultsFolder(const Context& context) {
     if (!context.args.empty()) return Usage(context);
-    std::cout << PlatformResultsFolder().string() << "\n";
+    std::cout << PathToUtf8(PlatformResultsFolder()) << "\n";
     return 0;
 }
 
@@ -136,6 +138,9 @@ constexpr Command kCommands[] = {
 
 int main(int argc, char** argv) {
     using namespace umnikon::settings_tool;
+    umnikon::tools::Utf8CommandLine line(argc, argv);
+    argc = line.argc();
+    argv = line.argv();
     const bool english = umnikon::tools::TakeEnglishFlag(argc, argv);
     Context context{english ? Language::English : Language::Bulgarian, {}};
     if (argc < 2) return Usage(context);

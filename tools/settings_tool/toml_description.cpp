@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/files.h"
 #include "setting_names.h"
 #include "settings/scramble.h"
 #include "toml_text.h"
@@ -41,7 +42,7 @@ class Reader {
         if (!outside.empty()) return std::move(result_);
         toml::table root;
         try {
-            root = toml::parse(source, path_.string());
+            root = toml::parse(source, PathToUtf8(path_));
         } catch (const toml::parse_error& error) {
             Problem(error.source(), Say::TomlSyntax, {std::string(error.description())});
             return std::move(result_);
@@ -53,8 +54,8 @@ class Reader {
   private:
     void Problem(int line, Say what, std::initializer_list<std::string> args = {}) {
         const std::string place =
-            line > 0 ? Text(language_, Say::Place, {path_.string(), std::to_string(line)})
-                     : path_.string();
+            line > 0 ? Text(language_, Say::Place, {PathToUtf8(path_), std::to_string(line)})
+                     : PathToUtf8(path_);
         result_.errors.push_back(place + ": " + Text(language_, Say::Error) + ": " +
                                  Text(language_, what, args));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/packed_program.h"
+#include "platform/files.h"
 #include "text/cp1251.h"
 #include "toml_text.h"
 
@@ -31,7 +32,7 @@ Messages Warnings(const SettingsDescription& description, const std::filesystem:
                   Language language) {
     Messages warnings;
     auto warn = [&](Say what, std::initializer_list<std::string> args) {
-        warnings.push_back(source.string() + ": " + Text(language, Say::Warning) + ": " +
+        warnings.push_back(PathToUtf8(source) + ": " + Text(language, Say::Warning) + ": " +
                            Text(language, what, args));
     };
     const int format = Record(description, 37);
@@ -55,7 +56,7 @@ Messages Warnings(const SettingsDescription& description, const std::filesystem:
     if (FileName(output) != expected)
         warn(Say::WarnFileName, {FileName(output), shortName, expected});
     if (test && test->shortName != shortName) {
-        warn(Say::WarnOtherTest, {shortName, test->file.string(), test->shortName});
+        warn(Say::WarnOtherTest, {shortName, PathToUtf8(test->file), test->shortName});
     }
     return warnings;
 }
@@ -73,7 +74,7 @@ std::optional<std::string> TestShortNameOf(const std::filesystem::path& file) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!tools::NonAsciiOutsideStrings(text).empty()) return std::nullopt;
     try {
-        const toml::table root = toml::parse(text, file.string());
+        const toml::table root = toml::parse(text, PathToUtf8(file));
         if (const auto name = root["test"]["short_name"].value<std::string>()) {
             return UpperCaseUtf8(*name);
         }

@@ -47,6 +47,7 @@ TEST_F(AtomicAppend, ACompanionLeftByAKilledWriterIsNeverTakenForTheFile) {
     EXPECT_FALSE(std::filesystem::exists(CompanionPath(file)));
 }
 
+#ifndef _WIN32  // links need rights a school account lacks on Windows
 TEST_F(AtomicAppend, ALinkKeepsPointingAtTheFileItNames) {
     const auto real = folder.path() / "elsewhere.csv";
     std::ofstream(real, std::ios::binary) << "old\r\n";
@@ -55,6 +56,7 @@ TEST_F(AtomicAppend, ALinkKeepsPointingAtTheFileItNames) {
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_EQ(ReadBytes(real), "old\r\nnew\r\n");
 }
+#endif
 
 #ifdef __linux__
 TEST_F(AtomicAppend, WritersInTwoProcessesLoseNoLine) {

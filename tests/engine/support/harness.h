@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/test_content.h"
+#include "platform/files.h"
 #include "run/test_nach.h"
 #include "settings/settings_writer.h"
 
@@ -49,7 +50,9 @@ struct Harness {
     // Runs start-up on whatever the results folder holds.
     Test_Nach& Launch();
     Test_Nach& engine() { return *engine_; }
-    std::filesystem::path File(const std::string& name) const { return folder.path() / name; }
+    std::filesystem::path File(const std::string& name) const {
+        return folder.path() / PathFromUtf8(name);
+    }
 
     TempFolder folder;
     ScriptedPrompter prompter;

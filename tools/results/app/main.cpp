@@ -8,13 +8,19 @@
 #include <QTranslator>
 #include <iostream>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "command_line.h"
 #include "results_window.h"
 #include "texts.h"
+#include "utf8_command_line.h"
 
 int main(int argc, char* argv[]) {
     using namespace umnikon::results;
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+    umnikon::tools::Utf8CommandLine utf8(argc, argv);
+    std::vector<std::string> arguments(utf8.argv() + 1, utf8.argv() + utf8.argc());
     const CommandLine line = ParseCommandLine(arguments);
     if (!line.error.empty()) {
         std::cerr << text::kErrorPrefix << line.error << "\n";
@@ -27,6 +33,12 @@ int main(int argc, char* argv[]) {
     // The exports need no display.
     if (line.Exports()) return RunExports(line, std::cout, std::cerr);
 
+#ifdef _WIN32
+    // Started from Explorer the program gets a console of its own, which the window does not
+    // need; started from a command prompt it shares that one and leaves it alone.
+    DWORD processes[2];
+    if (::GetConsoleProcessList(processes, 2) == 1) ::FreeConsole();
+#endif
     QApplication app(argc, argv);
     // Qt's own boxes and file dialogs in Bulgarian too ("Отказ", "Име на файла").
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));

@@ -28,6 +28,7 @@
 
 #include "charts_view.h"
 #include "export_files.h"
+#include "platform/files.h"
 #include "table_models.h"
 #include "tables.h"
 #include "texts.h"
@@ -37,7 +38,7 @@ namespace umnikon::results {
 namespace {
 
 std::filesystem::path ToPath(const QString& text) {
-    return std::filesystem::path(text.toStdString());
+    return PathFromUtf8(text.toStdString());
 }
 
 QTableView* NewTable(QWidget* parent, const char* name, QAbstractItemModel* model) {

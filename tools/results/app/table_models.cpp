@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "platform/files.h"
 #include "texts.h"
 
 namespace umnikon::results {
@@ -124,7 +125,7 @@ QVariant RunTableModel::data(const QModelIndex& index, int role) const {
                     if (!places.empty()) places += "; ";
                     // The folder tells the copies apart: their files share a name.
                     const auto& file = results_->files[place.file];
-                    places += (file.parent_path().filename() / file.filename()).string() + ":" +
+                    places += PathToUtf8(file.parent_path().filename() / file.filename()) + ":" +
                               std::to_string(place.line);
                 }
                 return places;

@@ -8,13 +8,14 @@
 #include <thread>
 #include <tuple>
 
+#include "platform/files.h"
 #include "system_reason.h"
 
 namespace umnikon::results {
 namespace {
 
 bool IsResultFileName(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
+    std::string extension = PathToUtf8(path.extension());
     for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return extension == ".CSV" || extension == ".TXT";
 }
@@ -90,7 +91,7 @@ std::vector<std::filesystem::path> ResultFilesIn(const std::vector<std::filesyst
         std::filesystem::recursive_directory_iterator it(
             input, std::filesystem::directory_options::skip_permission_denied, ec);
         if (ec) {
-            problems.push_back({input, 0, ProblemKind::CannotRead, SystemReason(ec.value())});
+            problems.push_back({input, 0, ProblemKind::CannotRead, SystemReason(ec)});
             continue;
         }
         for (; it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
@@ -100,7 +101,7 @@ std::vector<std::filesystem::path> ResultFilesIn(const std::vector<std::filesyst
                 found.push_back(it->path());
             }
         }
-        if (ec) problems.push_back({input, 0, ProblemKind::CannotRead, SystemReason(ec.value())});
+        if (ec) problems.push_back({input, 0, ProblemKind::CannotRead, SystemReason(ec)});
         std::sort(found.begin(), found.end());
         for (const auto& file : found) add(file);
     }

@@ -1,17 +1,30 @@
 #include "export_files.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 
+#include "platform/files.h"
 #include "system_reason.h"
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace umnikon::results {
 namespace {
+
+int ProcessId() {
+#ifdef _WIN32
+    return ::_getpid();
+#else
+    return static_cast<int>(::getpid());
+#endif
+}
 
 std::string CsvField(const std::string& value) {
     if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
@@ -45,9 +58,9 @@ std::string RunsCsv(const ClassResults& results, const std::vector<const Run*>& 
 
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
     static std::atomic<int> counter{0};
-    auto name = path.filename().string();
-    return path.parent_path() / ("." + name + "." + std::to_string(::getpid()) + "." +
-                                 std::to_string(counter++) + ".tmp");
+    auto name = PathToUtf8(path.filename());
+    return path.parent_path() / PathFromUtf8("." + name + "." + std::to_string(ProcessId()) + "." +
+                                             std::to_string(counter++) + ".tmp");
 }
 
 std::string PutInPlace(const std::filesystem::path& temporary, const std::filesystem::path& path) {
@@ -56,13 +69,13 @@ std::string PutInPlace(const std::filesystem::path& temporary, const std::filesy
     if (!ec) return {};
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    return SystemReason(ec.value());
+    return SystemReason(ec);
 }
 
 std::string WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
     const auto temporary = TemporaryBeside(path);
     errno = 0;
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    std::FILE* f = OpenFile(temporary, "wb");
     if (f == nullptr) return SystemReason(errno);
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     int error = errno;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/files.h"
 #include "system_reason.h"
 #include "text/cp1251.h"
 
@@ -305,7 +306,7 @@ FileReading ReadResultFile(const std::filesystem::path& file, std::uint32_t file
         return reading;
     }
     errno = 0;
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = OpenFile(file, "rb");
     if (f == nullptr) {
         reading.problems.push_back({file, 0, ProblemKind::CannotRead, SystemReason(errno)});
         return reading;

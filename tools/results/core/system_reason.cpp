@@ -27,4 +27,10 @@ std::string SystemReason(int error) {
     }
 }
 
+std::string SystemReason(const std::error_code& error) {
+    const std::error_condition condition = error.default_error_condition();
+    if (condition.category() == std::generic_category()) return SystemReason(condition.value());
+    return error.message();
+}
+
 }  // namespace umnikon::results

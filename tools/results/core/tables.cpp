@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "texts.h"
 
 namespace umnikon::results {
@@ -85,7 +86,7 @@ std::string PlacesOf(const ClassResults& results, const Run& run) {
     std::string places;
     for (const auto& place : run.places) {
         if (!places.empty()) places += "; ";
-        places += results.files[place.file].string() + ":" + std::to_string(place.line);
+        places += PathToUtf8(results.files[place.file]) + ":" + std::to_string(place.line);
     }
     return places;
 }
@@ -268,7 +269,7 @@ const char* ProblemText(ProblemKind kind) {
 Cell ProblemCell(const Problem& problem, ProblemColumn column) {
     switch (column) {
         case ProblemColumn::File:
-            return problem.file.string();
+            return PathToUtf8(problem.file);
         case ProblemColumn::Line:
             if (problem.line > 0) return static_cast<long long>(problem.line);
             return {};

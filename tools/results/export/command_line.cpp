@@ -4,6 +4,7 @@
 
 #include "class_results.h"
 #include "export_files.h"
+#include "platform/files.h"
 #include "tables.h"
 #include "texts.h"
 #include "xlsx_export.h"
@@ -16,7 +17,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         if (optionsEnd || a.empty() || a[0] != '-' || a == "-") {
-            line.inputs.emplace_back(a);
+            line.inputs.push_back(PathFromUtf8(a));
         } else if (a == "--") {
             optionsEnd = true;
         } else if (a == "--help" || a == "-h") {
@@ -26,7 +27,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 line.error = Fill(text::kMissingValue, {a});
                 return line;
             }
-            (a == "--xlsx" ? line.xlsx : line.csv) = arguments[++i];
+            (a == "--xlsx" ? line.xlsx : line.csv) = PathFromUtf8(arguments[++i]);
         } else if (a.starts_with("--xlsx=") || a.starts_with("--csv=")) {
             const std::size_t equals = a.find('=');
             const std::string value = a.substr(equals + 1);
@@ -34,7 +35,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 line.error = Fill(text::kMissingValue, {a.substr(0, equals)});
                 return line;
             }
-            (a.starts_with("--xlsx") ? line.xlsx : line.csv) = value;
+            (a.starts_with("--xlsx") ? line.xlsx : line.csv) = PathFromUtf8(value);
         } else {
             line.error = Fill(text::kUnknownOption, {a});
             return line;
@@ -48,7 +49,7 @@ int RunExports(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     const ClassResults results = LoadClassResults(line.inputs, threads);
     for (const auto& problem : results.problems) {
-        err << problem.file.string();
+        err << PathToUtf8(problem.file);
         if (problem.line > 0) err << ":" << problem.line;
         err << ": " << ProblemText(problem.kind);
         if (!problem.detail.empty()) err << ": " << problem.detail;
@@ -66,9 +67,10 @@ int RunExports(const CommandLine& line, std::ostream& out, std::ostream& err) {
     int status = 0;
     auto report = [&](const std::filesystem::path& path, const std::string& failure) {
         if (failure.empty()) {
-            out << Fill(text::kWritten, {path.string()}) << "\n";
+            out << Fill(text::kWritten, {PathToUtf8(path)}) << "\n";
         } else {
-            err << text::kErrorPrefix << Fill(text::kCannotWrite, {path.string(), failure}) << "\n";
+            err << text::kErrorPrefix << Fill(text::kCannotWrite, {PathToUtf8(path), failure})
+                << "\n";
             status = 1;
         }
     };

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "export_files.h"
+#include "platform/files.h"
 #include "statistics.h"
 #include "system_reason.h"
 #include "tables.h"
@@ -220,10 +221,11 @@ std::string WriteWorkbook(const std::filesystem::path& path, const ClassResults&
     // Find out first whether the file can be made at all: the library only
     // tries at the end, and then prints its own English message.
     errno = 0;
-    std::FILE* probe = std::fopen(temporary.c_str(), "wb");
+    std::FILE* probe = OpenFile(temporary, "wb");
     if (probe == nullptr) return SystemReason(errno);
     std::fclose(probe);
-    lxw_workbook* book = workbook_new(temporary.c_str());
+    // libxlsxwriter takes every text in UTF-8, the file name too (wide on Windows).
+    lxw_workbook* book = workbook_new(PathToUtf8(temporary).c_str());
     if (book == nullptr) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
