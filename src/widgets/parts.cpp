@@ -1,7 +1,9 @@
 #include "widgets/parts.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -65,13 +67,20 @@ const QPixmap* PictureCache::Get(const PictureRef& ref) {
         const Picture* picture = content_.PictureAt(static_cast<PictureStore>(ref.store), ref.slot);
         QPixmap pixmap;
         if (picture != nullptr) {
-            // Named by its first bytes, a picture is decoded at once; unnamed, Qt would first
-            // load every image plugin to ask it whether it knows the bytes.
+            // Named by its first bytes, a picture is decoded by its own reader alone; left to
+            // guess, even with the format named, Qt first loads every image plugin installed
+            // to ask it whether it knows the bytes.
             const auto* data = picture->encoded.data();
             const auto size = static_cast<uint>(picture->encoded.size());
             const char* format = EncodedPictureFormat(picture->encoded);
-            if (!pixmap.loadFromData(data, size, format) && format != nullptr)
-                pixmap.loadFromData(data, size);
+            if (format != nullptr) {
+                QBuffer buffer;
+                buffer.setData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+                QImageReader reader(&buffer, format);
+                reader.setAutoDetectImageFormat(false);
+                pixmap = QPixmap::fromImage(reader.read());
+            }
+            if (pixmap.isNull()) pixmap.loadFromData(data, size);
         }
         it = pixmaps_.emplace(key, pixmap).first;
     }

@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include "pictures/picture_content.h"
 #include "qt_app.h"
 #include "widgets/main_window.h"
+#include "widgets/runner_style.h"
 #include "widgets/twips.h"
 
 namespace umnikon {
@@ -204,6 +206,45 @@ TEST_F(PictureView, ARevealRunsOnTheViewsTimerToItsEnd) {
 
 // A picture is decoded by the format its first bytes name, so that Qt need not ask every image
 // plugin; whatever the format, and for bytes of no known format, the picture is the same.
+// Whether one of Qt's image plugins has been loaded into this process.
+bool AnImagePluginIsLoaded() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// Qt asks every image plugin about a picture before its own PNG reader, unless it is told the
+// format alone; and every menu bar reads an icon from a picture file. A start that loads no
+// plugin is a start that does neither.
+TEST(PictureFormats, TheWindowOpensWithItsPictureAndLoadsNoImagePlugin) {
+    if (AnImagePluginIsLoaded()) GTEST_SKIP() << "an earlier test in this process loaded one";
+    InstallRunnerStyle();
+    // A picture of the sample test, larger than the area: the area shows its top left corner.
+    QFile file(UMNIKON_SOURCE_DIR "/quizzes/qz_land/pictures/q02_rivers.png");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    TestContent content = WithPictures(MakeContent(), {{PictureStore::Test_GraW, 0, 700, 500}});
+    content.SetPicture(PictureStore::Test_GraW, 0,
+                       {700, 500, std::vector<std::uint8_t>(png.begin(), png.end())});
+    Harness h(std::move(content));
+    h.Start({{6, 1}, {18, 1}});
+    MainWindow window(h.engine());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* area = window.findChild<QWidget*>("Picture_T");
+    ASSERT_NE(area, nullptr);
+    const QImage shown = area->grab().toImage();
+    EXPECT_FALSE(AnImagePluginIsLoaded());
+    // Beside the bars (10 pixels wide), the picture as Qt reads it any way.
+    const QImage picture = QImage::fromData(png).convertToFormat(shown.format());
+    for (const QPoint p : {QPoint(40, 40), QPoint(120, 90), QPoint(200, 150)})
+        EXPECT_EQ(shown.pixel(p), picture.pixel(p - QPoint(10, 10))) << p.x() << "," << p.y();
+    // The overflow button of the menu bar has its icon all the same.
+    EXPECT_FALSE(QApplication::style()
+                     ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                     .pixmap(10, 10)
+                     .isNull());
+}
+
 TEST(PictureFormats, ArePickedByTheirFirstBytes) {
     testing::App();
     QImage image(23, 17, QImage::Format_RGB32);
