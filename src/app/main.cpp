@@ -11,12 +11,14 @@
 #include "run/test_nach.h"
 #include "widgets/main_window.h"
 #include "widgets/qt_ports.h"
+#include "widgets/runner_style.h"
 #include "widgets/translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     using namespace umnikon;
     InstallQtTranslations();
+    InstallRunnerStyle();
 
     const QString self = QCoreApplication::applicationFilePath();
     PackedContent packed = LoadPackedContent(std::filesystem::path(self.toStdU16String()));

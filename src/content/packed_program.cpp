@@ -168,6 +168,19 @@ PackedContent LoadPackedContent(std::span<const std::uint8_t> file) {
     return result;
 }
 
+namespace {
+
+bool ReadAt(std::ifstream& in, std::uint64_t at, std::size_t count,
+            std::vector<std::uint8_t>& out) {
+    out.resize(count);
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count));
+    return in && static_cast<std::size_t>(in.gcount()) == count;
+}
+
+}  // namespace
+
 PackedContent LoadPackedContent(const std::filesystem::path& program) {
     std::ifstream in(program, std::ios::binary);
     std::error_code error;
@@ -179,9 +192,24 @@ PackedContent LoadPackedContent(const std::filesystem::path& program) {
             PathToUtf8(program) + ": " + (error ? error.message() : std::strerror(errno));
         return result;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::size_t>(in.gcount()) != bytes.size()) {
+    // A program with its test ends in the trailer, which gives the test's length: only the test
+    // with its header and trailer is read, not the runner before it. Whatever that does not
+    // show to be a sound test (no trailer, a length that does not fit, damage) is judged on the
+    // whole file, as before, so that a cut or damaged program is told apart the same way.
+    std::vector<std::uint8_t> bytes;
+    if (size >= kPackTrailerSize && ReadAt(in, size - kPackTrailerSize, kPackTrailerSize, bytes) &&
+        HasText(bytes, kPackTrailerSize - kTrailerMagic.size(), kTrailerMagic)) {
+        const std::uint64_t length = GetLittle(bytes, 0, 8);
+        const std::uint64_t tail = length + kPackHeaderSize + kPackTrailerSize;
+        if (length <= kMaxBundleBytes && tail <= size &&
+            ReadAt(in, size - tail, static_cast<std::size_t>(tail), bytes)) {
+            PackedContent packed = LoadPackedContent(bytes);
+            if (packed.status == PackedStatus::Ok) return packed;
+        }
+    }
+    bytes.clear();
+    bytes.shrink_to_fit();
+    if (!ReadAt(in, 0, static_cast<std::size_t>(size), bytes)) {
         PackedContent result;
         result.status = PackedStatus::Unreadable;
         result.detail = PathToUtf8(program) + ": the file could not be read to its end";

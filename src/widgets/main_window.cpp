@@ -19,6 +19,7 @@
 
 #include "ui/accessibility.h"
 #include "widgets/colour.h"
+#include "widgets/control_sync.h"
 #include "widgets/twips.h"
 
 namespace umnikon {
@@ -27,35 +28,6 @@ namespace {
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// Text boxes show CR LF line ends as plain line breaks.
-QString DisplayText(const std::string& s) {
-    return Q(s).replace("\r\n", "\n");
-}
-
-Qt::CursorShape CursorOf(Pointer p) {
-    switch (p) {
-        case Pointer::ArrowQuestion:
-            return Qt::WhatsThisCursor;
-        case Pointer::NoDrop:
-            return Qt::ForbiddenCursor;
-        case Pointer::SizeAll:
-            return Qt::SizeAllCursor;
-        case Pointer::SizeWE:
-            return Qt::SizeHorCursor;
-        case Pointer::Arrow:
-            break;
-    }
-    return Qt::ArrowCursor;
-}
-
-// The menu bar is painted in the palette's window colour; the design writes
-// with it, a light colour, on its dark boxes.
-QColor ColourOf(Colour c, const QPalette& system) {
-    if (c == kSystemButtonFace) return system.color(QPalette::Button);
-    if (c == kSystemMenuBar) return system.color(QPalette::Window);
-    return QColorFromNumber(c);
 }
 
 // Alt alone opens the menu bar for the keyboard, whatever the platform style.
@@ -75,15 +47,6 @@ void ReadableDisabledEntries(QWidget* menu) {
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(QPalette::Disabled, role, disabled);
     menu->setPalette(palette);
-}
-
-QFont FontOf(const Font& f) {
-    QFont font(Q(f.name));
-    font.setPointSizeF(f.size);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    return font;
 }
 
 }  // namespace
@@ -107,8 +70,9 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
     qApp->installEventFilter(this);
     surface_->rightClicked = [this] { Dispatch([this] { engine_.Form_RightClick(); }); };
     surface_->resized = [this] { ResizeFromSurface(); };
+    // Children of the window, so that tests and benchmarks find them by their names.
+    timer1_.setParent(this);
     timer1_.setObjectName("Timer1");
-    timer2_.setObjectName("Timer2");
     connect(&timer1_, &QTimer::timeout, this, [this] {
         // The tick runs as an event of its own, not inside the timer's
         // activation: Qt does not fire a timer again while its own slot still
@@ -122,8 +86,10 @@ MainWindow::MainWindow(Test_Nach& engine, QWidget* parent)
             },
             Qt::QueuedConnection);
     });
-    connect(&timer2_, &QTimer::timeout, this,
-            [this] { Dispatch([this] { engine_.Timer2_Timer(); }); });
+    // The reveal's steps keep to their deadlines from the reveal's start, whatever each step
+    // costs.
+    timer2_ = new DeadlineTimer(this, "Timer2");
+    timer2_->tick = [this] { Dispatch([this] { engine_.Timer2_Timer(); }); };
     // A flood of penalty spots stays on the surface for a moment only, long
     // enough to be seen.
     spotsTimer_.setSingleShot(true);
@@ -268,9 +234,6 @@ void MainWindow::BuildControls() {
         // What the student types is what is recorded: no completion to a row
         // ("2" must not become "20"); a row is still chosen from the list.
         combo->setCompleter(nullptr);
-        for (const auto& row : m.klas[i].rows) combo->addItem(Q(row));
-        combo->setCurrentIndex(-1);
-        combo->setEditText(Q(m.klas[i].text));
         widgets_[&m.klas[i]] = combo;
     }
     for (auto& label : m.Label1) {
@@ -313,133 +276,29 @@ void MainWindow::BuildControls() {
     };
 
     for (Control* c : m.AllControls()) {
-        if (QWidget* w = Widget(*c)) w->setObjectName(Q(c->ObjectName()));
+        if (QWidget* w = Widget(*c)) {
+            w->setObjectName(Q(c->ObjectName()));
+            syncs_.emplace_back(c, ControlSync(w, fonts_, dpi_));
+        }
+    }
+    for (MenuItem* item : m.AllMenuItems()) {
+        if (Action(*item) != nullptr) menus_.emplace_back(item, *item);
     }
     // Labels lie over the bars so that the bars get their tooltips.
     for (auto& label : m.Label1) Widget(label)->raise();
 }
 
-void MainWindow::SyncControl(const Control& c, QWidget* w) {
-    // Children of the frame and the picture box are placed inside them.
-    w->setGeometry(Px(c.geometry.left), Px(c.geometry.top), Px(c.geometry.width),
-                   Px(c.geometry.height));
-    w->setVisible(c.visible);
-    w->setEnabled(c.enabled);
-    w->setToolTip(Q(c.tooltip));
-    w->setCursor(CursorOf(c.pointer));
-
-    const QPalette& system = QGuiApplication::palette();
-    QPalette palette = w->palette();
-    const QColor back = ColourOf(c.backColor, system);
-    if (c.backColor != kTransparent) {
-        palette.setColor(QPalette::Base, back);
-        palette.setColor(QPalette::Window, back);
-        palette.setColor(QPalette::Button, back);
-    }
-    QColor fore = ColourOf(c.foreColor, system);
-    // A platform whose menu bar is dark would leave the design's boxes unreadable.
-    if (c.foreColor == kSystemMenuBar && c.backColor != kTransparent) fore = ReadableOn(fore, back);
-    // Button captions are black or white, whichever stands out on the button colour.
-    if (c.kind == ControlKind::CommandButton) fore = CaptionColourOn(back);
-    palette.setColor(QPalette::Text, fore);
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::ButtonText, fore);
-    if (c.kind == ControlKind::CommandButton)
-        palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledCaptionColourOn(back));
-    w->setPalette(palette);
-    if (c.kind != ControlKind::Shape && c.kind != ControlKind::PictureBox)
-        w->setFont(FontOf(c.font));
-
-    switch (c.kind) {
-        case ControlKind::TextBox:
-            if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-                if (box->toPlainText() != DisplayText(c.text))
-                    box->setPlainText(DisplayText(c.text));
-            } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                line->setReadOnly(c.readOnly);
-                line->setAlignment(c.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-                // Setting the length (even to the same value) or the text puts the cursor
-                // at the end, and a long text then shows its end ("го добър (5.00)"):
-                // each is set only when it changes, and the box then shows its beginning.
-                const int maxLength = c.maxLength > 0 ? c.maxLength : 32767;
-                bool moved = false;
-                if (line->maxLength() != maxLength) {
-                    line->setMaxLength(maxLength);
-                    moved = true;
-                }
-                if (line->text() != Q(c.text)) {
-                    line->setText(Q(c.text));
-                    moved = true;
-                }
-                if (moved && !line->hasFocus()) line->setCursorPosition(0);
-            }
-            break;
-        case ControlKind::CommandButton: {
-            auto* button = static_cast<QPushButton*>(w);
-            button->setText(Q(c.text));
-            // A style sheet makes the background colour show on every platform style.
-            // The focus frame shows keyboard users which button Enter presses.
-            const QString sheet =
-                QString(
-                    "QPushButton { background-color: %1; color: %2; border: 1px solid "
-                    "#303030; } QPushButton:disabled { color: %3; } "
-                    "QPushButton:focus { border: 2px solid #ffff80; }")
-                    .arg(back.name(), palette.color(QPalette::Active, QPalette::ButtonText).name(),
-                         palette.color(QPalette::Disabled, QPalette::ButtonText).name());
-            if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
-            break;
-        }
-        case ControlKind::OptionButton:
-            static_cast<QRadioButton*>(w)->setChecked(c.selected);
-            break;
-        case ControlKind::ComboBox: {
-            auto* combo = static_cast<QComboBox*>(w);
-            if (combo->count() != static_cast<int>(c.rows.size())) {
-                combo->clear();
-                for (const auto& row : c.rows) combo->addItem(Q(row));
-            } else {
-                for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, Q(c.rows[i]));
-            }
-            if (c.selectedRow >= 0 && combo->currentIndex() != c.selectedRow) {
-                combo->setCurrentIndex(c.selectedRow);
-            }
-            if (combo->currentText() != Q(c.text)) combo->setEditText(Q(c.text));
-            break;
-        }
-        case ControlKind::Label: {
-            auto* label = static_cast<QLabel*>(w);
-            label->setText(Q(c.text));
-            label->setAlignment(c.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-            label->setAutoFillBackground(c.backColor != kTransparent);
-            label->setFrameStyle(c.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-            if (c.autoSize) label->adjustSize();
-            break;
-        }
-        case ControlKind::Shape:
-            static_cast<ShapeWidget*>(w)->SetLook(c.fillColor, c.borderStyle, c.borderWidth);
-            break;
-        case ControlKind::HScrollBar:
-        case ControlKind::VScrollBar: {
-            auto* bar = static_cast<QScrollBar*>(w);
-            bar->setRange(c.min, c.max);
-            bar->setSingleStep(c.smallChange);
-            bar->setPageStep(c.largeChange);
-            bar->setValue(c.value);
-            break;
-        }
-        case ControlKind::Frame:
-        case ControlKind::PictureBox:
-            break;
-    }
-}
-
 void MainWindow::SyncFromModel() {
     syncing_ = true;
     auto& m = engine_.model();
-    setWindowTitle(Q(m.caption));
-    QPalette palette = surface_->palette();
-    palette.setColor(QPalette::Window, QColorFromNumber(m.backColor));
-    surface_->setPalette(palette);
+    if (!shownKnown_ || m.caption != shownCaption_) setWindowTitle(Q(m.caption));
+    if (!shownKnown_ || m.backColor != shownBackColor_) {
+        QPalette palette = surface_->palette();
+        palette.setColor(QPalette::Window, QColorFromNumber(m.backColor));
+        surface_->setPalette(palette);
+    }
+    shownCaption_ = m.caption;
+    shownBackColor_ = m.backColor;
     if (m.penaltySpots.generation != spotsSeen_) {
         spotsSeen_ = m.penaltySpots.generation;
         surface_->SetSpots(m.penaltySpots);
@@ -447,22 +306,22 @@ void MainWindow::SyncFromModel() {
         spotsTimer_.start();
     }
 
+    const QPalette system = QGuiApplication::palette();
     optionGroup_->setExclusive(false);  // lets the model clear every option
-    for (Control* c : m.AllControls()) {
-        if (QWidget* w = Widget(*c)) SyncControl(*c, w);
-    }
+    for (auto& [control, sync] : syncs_) sync.Apply(*control, system);
     optionGroup_->setExclusive(true);
     SyncAccessibility();
     picture_->SetCanvas(m.canvas);
     fullSize_->Sync(m.fullSize);
 
-    for (MenuItem* item : m.AllMenuItems()) {
-        if (QAction* action = Action(*item)) {
-            action->setText(Q(item->caption));
-            action->setEnabled(item->enabled);
-            action->setVisible(item->visible);
-        }
+    for (auto& [item, shown] : menus_) {
+        QAction* action = Action(*item);
+        if (!shownKnown_ || item->caption != shown.caption) action->setText(Q(item->caption));
+        if (!shownKnown_ || item->enabled != shown.enabled) action->setEnabled(item->enabled);
+        if (!shownKnown_ || item->visible != shown.visible) action->setVisible(item->visible);
+        shown = *item;
     }
+    shownKnown_ = true;
 
     if (m.Timer1.enabled != timer1_.isActive() || timer1_.interval() != m.Timer1.interval) {
         timer1_.setInterval(m.Timer1.interval);
@@ -471,13 +330,7 @@ void MainWindow::SyncFromModel() {
         else
             timer1_.stop();
     }
-    if (m.Timer2.enabled != timer2_.isActive() || timer2_.interval() != m.Timer2.interval) {
-        timer2_.setInterval(m.Timer2.interval);
-        if (m.Timer2.enabled)
-            timer2_.start();
-        else
-            timer2_.stop();
-    }
+    timer2_->Sync(m.Timer2);
     syncing_ = false;
 
     if (m.helpPopupRequests != popupsSeen_) {
@@ -538,9 +391,6 @@ void MainWindow::BuildAccessibility() {
 
 void MainWindow::SyncAccessibility() {
     auto& m = engine_.model();
-    for (Control* c : m.AllControls()) {
-        if (QWidget* w = Widget(*c)) SyncAccessibleText(*c, w);
-    }
     if (!m.announcements.empty()) {
         QStringList said;
         for (const auto& text : m.announcements) said << Q(text);
@@ -587,6 +437,16 @@ void MainWindow::ResizeFromSurface() {
     const double w = surface_->width() * tpp;
     const double h = surface_->height() * tpp;
     Dispatch([this, w, h] { engine_.Form_Resize(w, h); });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The platform's colours changed: the system colours of the design are set anew.
+    if (event->type() == QEvent::ApplicationPaletteChange && !syncs_.empty() && !syncing_) {
+        for (auto& [control, sync] : syncs_) sync.Forget();
+        shownKnown_ = false;
+        SyncFromModel();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,8 @@
 
 #include "run/test_nach.h"
 #include "widgets/accessibility.h"
+#include "widgets/control_sync.h"
+#include "widgets/deadline_timer.h"
 #include "widgets/parts.h"
 
 class QAction;
@@ -37,6 +39,7 @@ class MainWindow : public QMainWindow {
     QMenu* HelpMenu() const { return helpMenu_; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,7 +54,6 @@ class MainWindow : public QMainWindow {
     // highlighted, the arrow keys moving between the entries.
     void OpenMenuBarFromKeyboard();
     void PopUpHelpMenu();
-    void SyncControl(const Control& control, QWidget* widget);
     void ResizeFromSurface();
     int Px(double twips) const;
 
@@ -65,13 +67,21 @@ class MainWindow : public QMainWindow {
     QButtonGroup* optionGroup_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<const MenuItem*, QAction*> actions_;
+    // Each control with its widget's sync, in the order of AllControls; each menu item with
+    // what its action shows.
+    FontCache fonts_;
+    std::vector<std::pair<const Control*, ControlSync>> syncs_;
+    std::vector<std::pair<const MenuItem*, MenuItem>> menus_;
+    bool shownKnown_ = false;  // the window's own caption and colour have been set
+    std::string shownCaption_;
+    Colour shownBackColor_ = 0;
     QMenu* helpMenu_ = nullptr;
     FocusMark* focusMark_ = nullptr;
     Announcer* announcer_ = nullptr;
     QPushButton* popupButton_ = nullptr;  // the button whose press asks for the help menu now
     QMetaObject::Connection focusFollower_;
     QTimer timer1_;
-    QTimer timer2_;
+    DeadlineTimer* timer2_ = nullptr;
     QTimer spotsTimer_;            // clears a flood of penalty spots shortly after it is painted
     std::uint32_t spotsSeen_ = 0;  // the generation of the last flood painted
     std::uint32_t popupsSeen_ = 0;

@@ -1,17 +1,23 @@
 #include "widgets/parts.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
 
 #include "widgets/colour.h"
+#include "widgets/spots.h"
 #include "widgets/twips.h"
 
 namespace umnikon {
@@ -41,6 +47,18 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
                                -half - (borderWidth_ % 2 ? 1 : 0)));
 }
 
+const char* EncodedPictureFormat(const std::vector<std::uint8_t>& bytes) {
+    auto starts = [&bytes](std::initializer_list<std::uint8_t> magic) {
+        return bytes.size() >= magic.size() &&
+               std::equal(magic.begin(), magic.end(), bytes.begin());
+    };
+    if (starts({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return "PNG";
+    if (starts({0xFF, 0xD8, 0xFF})) return "JPG";
+    if (starts({'G', 'I', 'F', '8'})) return "GIF";
+    if (starts({'B', 'M'})) return "BMP";
+    return nullptr;
+}
+
 const QPixmap* PictureCache::Get(const PictureRef& ref) {
     if (ref.store < 0) return nullptr;
     auto key = std::make_pair(ref.store, ref.slot);
@@ -49,8 +67,20 @@ const QPixmap* PictureCache::Get(const PictureRef& ref) {
         const Picture* picture = content_.PictureAt(static_cast<PictureStore>(ref.store), ref.slot);
         QPixmap pixmap;
         if (picture != nullptr) {
-            pixmap.loadFromData(picture->encoded.data(),
-                                static_cast<uint>(picture->encoded.size()));
+            // Named by its first bytes, a picture is decoded by its own reader alone; left to
+            // guess, even with the format named, Qt first loads every image plugin installed
+            // to ask it whether it knows the bytes.
+            const auto* data = picture->encoded.data();
+            const auto size = static_cast<uint>(picture->encoded.size());
+            const char* format = EncodedPictureFormat(picture->encoded);
+            if (format != nullptr) {
+                QBuffer buffer;
+                buffer.setData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+                QImageReader reader(&buffer, format);
+                reader.setAutoDetectImageFormat(false);
+                pixmap = QPixmap::fromImage(reader.read());
+            }
+            if (pixmap.isNull()) pixmap.loadFromData(data, size);
         }
         it = pixmaps_.emplace(key, pixmap).first;
     }
@@ -211,7 +241,9 @@ FullSizePictureWindow::FullSizePictureWindow(QWidget* owner, PictureCache& cache
 }
 
 void FullSizePictureWindow::Sync(const FullSizeWindow& model) {
-    setWindowTitle(QString::fromStdString(model.caption));
+    if (!titled_ || model.caption != shown_.caption)
+        setWindowTitle(QString::fromStdString(model.caption));
+    titled_ = true;
     const bool changed = model.picture != shown_.picture || model.width != shown_.width ||
                          model.height != shown_.height || model.visible != shown_.visible;
     shown_ = model;
@@ -242,22 +274,27 @@ void FullSizePictureWindow::closeEvent(QCloseEvent* event) {
     if (closed) closed();
 }
 
-void Surface::paintEvent(QPaintEvent*) {
+void Surface::SetSpots(const PenaltySpots& spots) {
+    spots_ = spots;
+    flood_ = QImage();
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    if (spots_.spots.empty()) return;
-    // The standard 16-colour palette.
-    static const QColor kPalette[16] = {
-        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
-        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
-        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
-        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
-    for (const auto& s : spots_.spots) {
-        QPen pen(kPalette[static_cast<int>(s[2]) & 15], spots_.penWidth);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawPoint(QPointF(s[0] * width(), s[1] * height()));
+    const QColor background = palette().color(QPalette::Window);
+    if (spots_.spots.empty()) {
+        p.fillRect(event->rect(), background);
+        return;
     }
+    // One image of the whole flood, made at its first paint and kept while it is shown.
+    if (flood_.isNull() || flood_.deviceIndependentSize() != QSizeF(size()) ||
+        flood_.devicePixelRatio() != devicePixelRatioF() || floodBackground_ != background) {
+        flood_ = QImage();
+        flood_ = PaintSpots(spots_, size(), devicePixelRatioF(), background);
+        floodBackground_ = background;
+    }
+    p.drawImage(QPointF(0, 0), flood_);
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {

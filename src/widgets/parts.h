@@ -2,6 +2,8 @@
 // Small widgets the main window needs beyond Qt's own: filled rectangles with
 // a border, the picture area, and the window's background surface.
 
+#include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -26,6 +28,10 @@ class ShapeWidget : public QWidget {
     BorderStyle border_ = BorderStyle::None;
     int borderWidth_ = 0;
 };
+
+// The image format of an encoded picture by its first bytes ("PNG", "JPG", "GIF", "BMP"), or
+// nullptr when it is none of them.
+const char* EncodedPictureFormat(const std::vector<std::uint8_t>& bytes);
 
 // Decodes content pictures once and keeps them.
 class PictureCache {
@@ -79,6 +85,7 @@ class FullSizePictureWindow : public QWidget {
     double dpi_;
     PictureWidget* picture_ = nullptr;
     FullSizeWindow shown_;
+    bool titled_ = false;
 };
 
 // A frame around the control that has the keyboard focus, drawn over the
@@ -106,20 +113,20 @@ class FocusMark : public QWidget {
 class Surface : public QWidget {
   public:
     explicit Surface(QWidget* parent) : QWidget(parent) {}
-    void SetSpots(const PenaltySpots& spots) {
-        spots_ = spots;
-        update();
-    }
+    // A flood of spots over the background, until it is set again (an empty one clears it).
+    void SetSpots(const PenaltySpots& spots);
     std::function<void()> rightClicked;
     std::function<void()> resized;
 
   protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent*) override;
 
   private:
     PenaltySpots spots_;
+    QImage flood_;  // the spots over the background, drawn once for the size and colour
+    QColor floodBackground_;
 };
 
 // The 42 x 23 arrow pictures of the previous and next buttons.

@@ -5,15 +5,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include "pictures/picture_content.h"
 #include "qt_app.h"
 #include "widgets/main_window.h"
+#include "widgets/runner_style.h"
 #include "widgets/twips.h"
 
 namespace umnikon {
@@ -199,6 +202,103 @@ TEST_F(PictureView, ARevealRunsOnTheViewsTimerToItsEnd) {
     // The whole explanation picture is in place: its pixel beside the bars.
     const QImage shown = area->grab().toImage();
     EXPECT_EQ(shown.pixel(60, 60), PatternAt(50, 50));
+}
+
+// A picture is decoded by the format its first bytes name, so that Qt need not ask every image
+// plugin; whatever the format, and for bytes of no known format, the picture is the same.
+// Whether one of Qt's image plugins has been loaded into this process.
+bool AnImagePluginIsLoaded() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// Qt asks every image plugin about a picture before its own PNG reader, unless it is told the
+// format alone; and every menu bar reads an icon from a picture file. A start that loads no
+// plugin is a start that does neither.
+TEST(PictureFormats, TheWindowOpensWithItsPictureAndLoadsNoImagePlugin) {
+    if (AnImagePluginIsLoaded()) GTEST_SKIP() << "an earlier test in this process loaded one";
+    InstallRunnerStyle();
+    // A picture of the sample test, larger than the area: the area shows its top left corner.
+    QFile file(UMNIKON_SOURCE_DIR "/quizzes/qz_land/pictures/q02_rivers.png");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    TestContent content = WithPictures(MakeContent(), {{PictureStore::Test_GraW, 0, 700, 500}});
+    content.SetPicture(PictureStore::Test_GraW, 0,
+                       {700, 500, std::vector<std::uint8_t>(png.begin(), png.end())});
+    Harness h(std::move(content));
+    h.Start({{6, 1}, {18, 1}});
+    MainWindow window(h.engine());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* area = window.findChild<QWidget*>("Picture_T");
+    ASSERT_NE(area, nullptr);
+    const QImage shown = area->grab().toImage();
+    EXPECT_FALSE(AnImagePluginIsLoaded());
+    // Beside the bars (10 pixels wide), the picture as Qt reads it any way.
+    const QImage picture = QImage::fromData(png).convertToFormat(shown.format());
+    for (const QPoint p : {QPoint(40, 40), QPoint(120, 90), QPoint(200, 150)})
+        EXPECT_EQ(shown.pixel(p), picture.pixel(p - QPoint(10, 10))) << p.x() << "," << p.y();
+    // The overflow button of the menu bar has its icon all the same.
+    EXPECT_FALSE(QApplication::style()
+                     ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                     .pixmap(10, 10)
+                     .isNull());
+}
+
+TEST(PictureFormats, ArePickedByTheirFirstBytes) {
+    testing::App();
+    QImage image(23, 17, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 10, y * 10, 128));
+    }
+    auto encoded = [&image](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(image.save(&buffer, format)) << format;
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    // Qt writes no GIF; the packer's fixture has one.
+    QFile gifFile(UMNIKON_SOURCE_DIR "/tests/fixtures/quizzes/good/pictures/e3.gif");
+    ASSERT_TRUE(gifFile.open(QIODevice::ReadOnly));
+    const QByteArray gifBytes = gifFile.readAll();
+    const QImage gifImage = QImage::fromData(gifBytes);
+    ASSERT_FALSE(gifImage.isNull());
+
+    struct Case {
+        const char* format;
+        std::vector<std::uint8_t> bytes;
+        QSize size;
+        bool lossless;
+    };
+    const std::vector<Case> cases = {
+        {"PNG", encoded("PNG"), image.size(), true},
+        {"JPG", encoded("JPG"), image.size(), false},
+        {"BMP", encoded("BMP"), image.size(), true},
+        {"GIF", std::vector<std::uint8_t>(gifBytes.begin(), gifBytes.end()), gifImage.size(),
+         false},
+    };
+    TestContent content = MakeContent();
+    for (std::size_t slot = 0; slot < cases.size(); ++slot) {
+        EXPECT_STREQ(EncodedPictureFormat(cases[slot].bytes), cases[slot].format);
+        content.SetPicture(
+            PictureStore::Test_GraO, static_cast<int>(slot),
+            {cases[slot].size.width(), cases[slot].size.height(), cases[slot].bytes});
+    }
+    EXPECT_EQ(EncodedPictureFormat({}), nullptr);
+    EXPECT_EQ(EncodedPictureFormat({'<', 's', 'v', 'g'}), nullptr);
+    EXPECT_EQ(EncodedPictureFormat({0x89, 'P', 'N'}), nullptr);  // cut short
+
+    PictureCache cache(content);
+    for (std::size_t slot = 0; slot < cases.size(); ++slot) {
+        const QPixmap* pixmap =
+            cache.Get({static_cast<int>(PictureStore::Test_GraO), static_cast<int>(slot)});
+        ASSERT_NE(pixmap, nullptr) << cases[slot].format;
+        EXPECT_EQ(pixmap->size(), cases[slot].size) << cases[slot].format;
+        if (cases[slot].lossless) {
+            EXPECT_EQ(pixmap->toImage().pixel(5, 7), image.pixel(5, 7)) << cases[slot].format;
+        }
+    }
 }
 
 }  // namespace

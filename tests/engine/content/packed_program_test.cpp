@@ -149,6 +149,53 @@ TEST_F(PackedProgramTest, ProgramFilesAreReadWhole) {
     EXPECT_EQ(LoadPackedContent(folder.path()).status, PackedStatus::Unreadable);
 }
 
+// The runner reads only the end of its file, where the test is; a file that is not a sound
+// packed program is still judged on all its bytes, so nothing is told otherwise than before.
+TEST_F(PackedProgramTest, AProgramFileIsJudgedAsItsBytes) {
+    testing::TempFolder folder;
+    const std::size_t end = program_.size();
+    const std::size_t trailer = end - kPackTrailerSize;
+    auto damaged = [&](std::size_t at, std::uint8_t value) {
+        Bytes bytes = program_;
+        bytes[at] = value;
+        return bytes;
+    };
+    auto cut = [&](std::size_t size) {
+        return Bytes(program_.begin(), program_.begin() + static_cast<std::ptrdiff_t>(size));
+    };
+    const std::vector<std::pair<const char*, Bytes>> files = {
+        {"whole", program_},
+        {"runner alone", runner_},
+        {"test alone", Pack({}, bundle_)},
+        {"cut after the header", cut(runner_.size() + kPackHeaderSize + 10)},
+        {"cut before the last byte", cut(end - 1)},
+        {"a bundle byte", damaged(runner_.size() + kPackHeaderSize + 5, 0x00)},
+        {"the header's length", damaged(runner_.size() + 16, 0x01)},
+        {"a length longer than the file", damaged(trailer + 2, 0x7F)},
+        {"a length of zero",
+         [&] {
+             Bytes bytes = program_;
+             for (int i = 0; i < 8; ++i) bytes[trailer + static_cast<std::size_t>(i)] = 0;
+             return bytes;
+         }()},
+        {"a newer format", damaged(trailer + 12, 2)},
+        {"only a trailer", PackTrailer(bundle_)},
+    };
+    for (const auto& [what, bytes] : files) {
+        const auto path = folder.path() / "PROBA";
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        }
+        const PackedContent fromFile = LoadPackedContent(path);
+        const PackedContent fromBytes = LoadPackedContent(bytes);
+        EXPECT_EQ(fromFile.status, fromBytes.status) << what;
+        EXPECT_EQ(fromFile.detail, fromBytes.detail) << what;
+        EXPECT_EQ(fromFile.content, fromBytes.content) << what;
+    }
+}
+
 struct MessageCase {
     PackedStatus status;
     const char* firstLine;
