@@ -28,6 +28,18 @@ std::filesystem::path CompanionPath(const std::filesystem::path& path) {
     return companion;
 }
 
+namespace {
+
+// A link keeps pointing where the teacher set it; its target is written.
+std::filesystem::path WrittenPath(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    auto resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : resolved;
+}
+
+}  // namespace
+
 #ifndef _WIN32
 
 namespace {
@@ -114,13 +126,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 int ReplaceWithAppended(const std::filesystem::path& path, std::string_view bytes, bool replace) {
-    std::error_code ec;
-    std::filesystem::path target = path;
-    // A link keeps pointing where the teacher set it; its target is written.
-    if (std::filesystem::is_symlink(path, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(path, ec);
-        if (!ec) target = resolved;
-    }
+    const std::filesystem::path target = WrittenPath(path);
     const std::filesystem::path companion = CompanionPath(target);
     const int fd = LockCompanion(companion);
     if (fd < 0) return errno != 0 ? errno : EIO;
@@ -301,12 +307,7 @@ DWORD WhileOpenElsewhere(Step step) {
 }  // namespace
 
 int ReplaceWithAppended(const std::filesystem::path& path, std::string_view bytes, bool replace) {
-    std::error_code ec;
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(path, ec);
-        if (!ec) target = resolved;
-    }
+    const std::filesystem::path target = WrittenPath(path);
     const std::filesystem::path companion = CompanionPath(target);
     const HANDLE file = LockCompanion(companion);
     if (file == INVALID_HANDLE_VALUE) {
