@@ -61,6 +61,8 @@ CHARTS_OPTIONS=(
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_charts_qml=OFF
 )
+# Its own minizip (Debian has none for mingw); no MD5, which it needs only to store a picture
+# inserted twice once, and the workbook holds no pictures.
 XLSX_OPTIONS=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -165,7 +167,7 @@ case "${1:-}" in
     *) echo "usage: $0 [--prefix | --check]" >&2; exit 2 ;;
 esac
 
-if [ -f "$prefix/.complete" ]; then
+if [ -f "$prefix/.complete" ] && [ ! -f "$prefix/.charts-missing" ]; then
     echo "build-qt: the Windows Qt is there already" >&2
     echo "$prefix"
     exit 0
@@ -199,16 +201,37 @@ unpack() {  # package version folder
     [ -f "$work/$folder/.unpacked" ] && return 0
     rm -rf "${work:?}/$folder" "$work/download-$package"
     mkdir -p "$work/download-$package"
-    (cd "$work/download-$package" && apt-get source --download-only "$package=$version" >&2) ||
-        die "apt-get source $package=$version failed (is the source package reachable from this machine?)"
+    if ! (cd "$work/download-$package" && apt-get source --download-only "$package=$version" >&2); then
+        echo "build-qt: apt-get source $package=$version failed: its files cannot be fetched from the archive" >&2
+        return 1
+    fi
     dpkg-source --no-check -x "$work/download-$package"/*.dsc "$work/$folder" >/dev/null
     touch "$work/$folder/.unpacked"
 }
 
+# Qt's Bulgarian translations, where QLibraryInfo's TranslationsPath points in the static Qt;
+# the programs also carry them inside (a packed test is one file).
+mkdir -p "$prefix/translations"
+for qm in "${TRANSLATIONS[@]}"; do
+    cp "/usr/share/qt6/translations/$qm" "$prefix/translations/$qm"
+done
+
+# libxlsxwriter, against Debian's zlib for mingw-w64.
+[ -n "$xlsx_version" ] || die "$HOST_XLSX is not installed"
+if [ ! -f "$prefix/lib/libxlsxwriter.a" ]; then
+    unpack libxlsxwriter "$xlsx_version" libxlsxwriter-src || die "no source of libxlsxwriter"
+    run cmake -G Ninja -S "$work/libxlsxwriter-src" -B "$work/libxlsxwriter-build" \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-posix.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${XLSX_OPTIONS[@]}" >"$work/libxlsxwriter-configure.log" 2>&1 ||
+        { tail -40 "$work/libxlsxwriter-configure.log" >&2; die "configuring libxlsxwriter failed (log: $work/libxlsxwriter-configure.log)"; }
+    run cmake --build "$work/libxlsxwriter-build" -j "$jobs"
+    run cmake --install "$work/libxlsxwriter-build" >/dev/null
+fi
+
 # Qt base.
 [ -n "$qt_version" ] || die "$HOST_QT is not installed"
-unpack qt6-base "$qt_version" qtbase-src
-if [ ! -f "$work/qtbase.installed" ]; then
+if [ ! -f "$work/qtbase.installed" ] && [ ! -f "$prefix/.complete" ]; then
+    unpack qt6-base "$qt_version" qtbase-src || die "no source of Qt base"
     run cmake -G Ninja -S "$work/qtbase-src" -B "$work/qtbase-build" \
         -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-posix.cmake" \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -220,35 +243,24 @@ if [ ! -f "$work/qtbase.installed" ]; then
     touch "$work/qtbase.installed"
 fi
 
-# Qt Charts, with the Qt just built.
+# Qt Charts, with the Qt just built. Where its source cannot be fetched the rest is still complete:
+# the runner does not need it, and umnikon-results is built without its charts page (the
+# project's CMake says so). The next run of this script tries Qt Charts again.
 [ -n "$charts_version" ] || die "$HOST_CHARTS is not installed"
-unpack qt6-charts "$charts_version" qtcharts-src
-if [ ! -f "$work/qtcharts.installed" ]; then
-    run "$prefix/bin/qt-cmake" -G Ninja -S "$work/qtcharts-src" -B "$work/qtcharts-build" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${CHARTS_OPTIONS[@]}" >"$work/qtcharts-configure.log" 2>&1 ||
-        { tail -40 "$work/qtcharts-configure.log" >&2; die "configuring Qt Charts failed (log: $work/qtcharts-configure.log)"; }
-    run cmake --build "$work/qtcharts-build" -j "$jobs"
-    run cmake --install "$work/qtcharts-build" >/dev/null
-    touch "$work/qtcharts.installed"
-fi
-
-# Qt's Bulgarian translations, where QLibraryInfo's TranslationsPath points in the static Qt.
-mkdir -p "$prefix/translations"
-for qm in "${TRANSLATIONS[@]}"; do
-    cp "/usr/share/qt6/translations/$qm" "$prefix/translations/$qm"
-done
-
-# libxlsxwriter, against Debian's zlib for mingw-w64.
-[ -n "$xlsx_version" ] || die "$HOST_XLSX is not installed"
-unpack libxlsxwriter "$xlsx_version" libxlsxwriter-src
-if [ ! -f "$work/libxlsxwriter.installed" ]; then
-    run cmake -G Ninja -S "$work/libxlsxwriter-src" -B "$work/libxlsxwriter-build" \
-        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-posix.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${XLSX_OPTIONS[@]}" >"$work/libxlsxwriter-configure.log" 2>&1 ||
-        { tail -40 "$work/libxlsxwriter-configure.log" >&2; die "configuring libxlsxwriter failed (log: $work/libxlsxwriter-configure.log)"; }
-    run cmake --build "$work/libxlsxwriter-build" -j "$jobs"
-    run cmake --install "$work/libxlsxwriter-build" >/dev/null
-    touch "$work/libxlsxwriter.installed"
+charts_note="Qt Charts: built"
+if [ ! -f "$prefix/lib/cmake/Qt6Charts/Qt6ChartsConfig.cmake" ]; then
+    if unpack qt6-charts "$charts_version" qtcharts-src; then
+        run "$prefix/bin/qt-cmake" -G Ninja -S "$work/qtcharts-src" -B "$work/qtcharts-build" \
+            -DCMAKE_INSTALL_PREFIX="$prefix" "${CHARTS_OPTIONS[@]}" >"$work/qtcharts-configure.log" 2>&1 ||
+            { tail -40 "$work/qtcharts-configure.log" >&2; die "configuring Qt Charts failed (log: $work/qtcharts-configure.log)"; }
+        run cmake --build "$work/qtcharts-build" -j "$jobs"
+        run cmake --install "$work/qtcharts-build" >/dev/null
+        rm -f "$prefix/.charts-missing"
+    else
+        charts_note="Qt Charts: NOT built, its source package qt6-charts=$charts_version could not be fetched"
+        touch "$prefix/.charts-missing"
+        echo "build-qt: WARNING: $charts_note; umnikon-results.exe will have no charts page" >&2
+    fi
 fi
 
 trap - EXIT
@@ -256,6 +268,7 @@ seconds=$(( spent_before + SECONDS - started ))
 {
     echo "Windows libraries for Umnikon, built by devtools/windows_qt/build-qt.sh on $(date -u +%Y-%m-%d)"
     key_text
+    echo "$charts_note"
     echo "build time: ${seconds} s with ${jobs} jobs at nice 19"
     echo "size: $(du -sh "$prefix" | cut -f1)"
 } >"$prefix/BUILD-INFO.txt"
