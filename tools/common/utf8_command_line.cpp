@@ -33,14 +33,6 @@ Utf8CommandLine::Utf8CommandLine(int argc, char** argv) : argc_(argc), argv_(arg
         argv_ = pointers_.data();
     }
     if (wide != nullptr) ::LocalFree(wide);
-    consoleCodePage_ = ::GetConsoleOutputCP();
-    if (consoleCodePage_ != 0) ::SetConsoleOutputCP(CP_UTF8);
-#endif
-}
-
-Utf8CommandLine::~Utf8CommandLine() {
-#ifdef _WIN32
-    if (consoleCodePage_ != 0) ::SetConsoleOutputCP(consoleCodePage_);
 #endif
 }
 

@@ -2,18 +2,19 @@
 // A tool's command line in UTF-8, as the rest of the code expects every text. On Windows the
 // narrow argv holds the arguments in the ANSI code page, which loses any letter outside it (a
 // Cyrillic file name on a computer set to another language), so they are read again from the
-// UTF-16 command line; the console is switched to UTF-8 for the tool's messages. Elsewhere the
-// arguments are the program's own argv, untouched.
+// UTF-16 command line, and the tool's messages reach a console as the letters they are
+// (ConsoleOutput). Elsewhere the arguments are the program's own argv, untouched.
 
 #include <string>
 #include <vector>
+
+#include "console_output.h"
 
 namespace umnikon::tools {
 
 class Utf8CommandLine {
   public:
     Utf8CommandLine(int argc, char** argv);
-    ~Utf8CommandLine();  // gives the console back its code page
     Utf8CommandLine(const Utf8CommandLine&) = delete;
     Utf8CommandLine& operator=(const Utf8CommandLine&) = delete;
 
@@ -25,7 +26,7 @@ class Utf8CommandLine {
     std::vector<char*> pointers_;
     int argc_ = 0;
     char** argv_ = nullptr;
-    unsigned consoleCodePage_ = 0;
+    ConsoleOutput console_;
 };
 
 }  // namespace umnikon::tools
