@@ -6,6 +6,8 @@
 ; and the guides, and Start-menu shortcuts in a folder "Умникон". The programs that are not in the
 ; tree (the runner and the results window of a build without the Windows Qt) get no shortcut.
 ; Silent: setup.exe /S [/D=C:\folder]; uninstall.exe /S.
+; With -DSIGN, the installer and the uninstaller it carries are signed as they are made, by
+; packaging/windows/sign.sh (its certificate from the environment, see there).
 
 Unicode true
 Target amd64-unicode
@@ -15,6 +17,11 @@ ManifestDPIAware true
 
 !ifndef VERSION | STAGE | OUTFILE
   !error "VERSION, STAGE and OUTFILE must be defined"
+!endif
+
+!ifdef SIGN
+  !finalize '"${SIGN}" "%1"'
+  !uninstfinalize '"${SIGN}" "%1"'
 !endif
 
 !include MUI2.nsh
@@ -85,7 +92,6 @@ FunctionEnd
 Section "Умникон"
   SetOutPath "$INSTDIR\bin"
   File /r "${STAGE}/bin/*"
-  File "umnikon-prompt.cmd"
   SetOutPath "$INSTDIR\share"
   File /r "${STAGE}/share/*"
 
