@@ -35,6 +35,7 @@ install(DIRECTORY quizzes/qz_land/pictures
   FILES_MATCHING PATTERN "*.png")
 install(FILES README.md docs/RAKOVODSTVO.md docs/TEACHER.md docs/AUTHORING.md
   DESTINATION ${UMNIKON_DOC_DIR})
+include(cmake/InstallWindows.cmake)
 
 if(WIN32)
   find_program(UMNIKON_MAKENSIS makensis)

@@ -1,0 +1,361 @@
+#!/usr/bin/env python3
+"""The Windows programs with their windows, under Wine in a private X server (Xvfb, openbox),
+driven by the keyboard as a student and a teacher drive them (xdotool).
+
+  gui_checks.py program --wine-run W --program QZ_LAND.exe --settings-tool umnikon-settings.exe
+                --linux-program qz_land --linux-settings-tool umnikon-settings --source S
+                --work DIR [--shots DIR]
+      The sample test packed for Windows starts on drive X: (a folder of DIR), two folders deep;
+      a student registers with a Cyrillic name, answers two questions and leaves with "Изход".
+      X:\\TEST\\ then holds the result file, which must be the Linux program's, driven the same
+      way, byte for byte but for the date, the time and the seconds spent on each question.
+  gui_checks.py results --wine-run W --results-program umnikon-results.exe
+                --linux-results-program umnikon-results --reader read_workbook.py
+                --result-files DIR --work DIR [--shots DIR]
+      umnikon-results.exe reads a folder of result files (those the program check left in DIR)
+      and writes the class's workbook, which openpyxl reads back (read_workbook.py, the Linux
+      tests' reader) as it reads the Linux program's workbook of the same folder.
+
+Exit code 0 when every check holds; what failed is printed.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+MAIN_WINDOW = "Версия 1.27$"
+BOX = "^Умникон$"
+NAME = "Ана Петрова"
+
+
+class Failure(Exception):
+    pass
+
+
+def run(argv, env=None, timeout=120, check=True, cwd=None):
+    done = subprocess.run(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
+    if check and done.returncode != 0:
+        raise Failure("%s: exit %d\n%s" % (" ".join(argv), done.returncode,
+                                           done.stdout.decode("utf-8", "replace")))
+    return done.stdout.decode("utf-8", "replace")
+
+
+class Display:
+    """A private X server with a window manager, for one check."""
+
+    def __init__(self, size="1280x1024"):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.name = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.manager = None
+        if shutil.which("openbox"):
+            self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+
+    def close(self):
+        for process in (self.manager, self.server):
+            if process is not None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+    def windows(self, pattern):
+        found = run(["xdotool", "search", "--onlyvisible", "--name", pattern], env=self.env,
+                    check=False)
+        return [line for line in found.split() if line.isdigit()]
+
+    def wait_for_window(self, pattern, process, patience=90):
+        deadline = time.monotonic() + patience
+        while time.monotonic() < deadline:
+            found = self.windows(pattern)
+            if found:
+                return found[0]
+            if process is not None and process.poll() is not None:
+                raise Failure("the program ended before its window %r opened:\n%s"
+                              % (pattern, process.output()))
+            time.sleep(0.2)
+        raise Failure("no window %r within %d s" % (pattern, patience))
+
+    def keys(self, window, *keys):
+        run(["xdotool", "windowactivate", "--sync", window], env=self.env, check=False)
+        run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=False)
+        run(["xdotool", "key", "--delay", "80"] + list(keys), env=self.env)
+
+    def type(self, window, text):
+        run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=False)
+        run(["xdotool", "type", "--delay", "120", text], env=self.env)
+
+    def screenshot(self, path):
+        run(["import", "-window", "root", path], env=self.env)
+
+
+class Program:
+    """A program started in the background, its output kept in a file."""
+
+    def __init__(self, argv, env, cwd, log):
+        self.log = log
+        with open(log, "wb") as out:
+            self.process = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                            stdout=out, stderr=subprocess.STDOUT,
+                                            start_new_session=True)
+
+    def poll(self):
+        return self.process.poll()
+
+    def wait(self, patience=60):
+        try:
+            return self.process.wait(patience)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            raise Failure("the program did not end within %d s:\n%s" % (patience, self.output()))
+
+    def kill(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+
+    def output(self):
+        with open(self.log, "rb") as log:
+            return log.read().decode("utf-8", "replace")
+
+
+def settings_description(source, work):
+    """The sample's settings with questions and options in their own order, so that two runs
+    driven alike give the same lines."""
+    with open(os.path.join(source, "quizzes", "qz_land", "settings.toml"), encoding="utf-8") as f:
+        text = f.read()
+    text = re.sub(r"(?m)^random_questions = 1$", "random_questions = 0", text)
+    text = re.sub(r"(?m)^random_options = 1$", "random_options = 0", text)
+    path = os.path.join(work, "settings.toml")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+def drive_a_run(display, program, shots=None, prefix=""):
+    """Registration with a typed Cyrillic name, two answers, "Изход" and Yes."""
+    window = display.wait_for_window(MAIN_WINDOW, program)
+    time.sleep(1.0)
+    if shots:
+        display.screenshot(os.path.join(shots, prefix + "01_start.png"))
+    display.type(window, NAME)
+    # "Въведи": Tab to the next control and Enter until the first question shows.
+    for _ in range(8):
+        display.keys(window, "Tab", "Return")
+        time.sleep(0.6)
+        if not display.windows(MAIN_WINDOW):
+            break
+    else:
+        raise Failure("the registration did not start the test:\n" + program.output())
+    time.sleep(0.8)
+    window = display.windows(".")[0] if not display.windows(MAIN_WINDOW) else window
+    found = display.windows("QZ_LAND|география|Тест")
+    window = found[0] if found else window
+    if shots:
+        display.screenshot(os.path.join(shots, prefix + "02_question.png"))
+    display.keys(window, "1", "Next")
+    time.sleep(0.5)
+    display.keys(window, "2", "Next")
+    time.sleep(0.5)
+    display.keys(window, "ctrl+q")
+    box = display.wait_for_window(BOX, program, patience=30)
+    display.keys(box, "shift+Tab", "space")
+    code = program.wait(60)
+    if code != 0:
+        raise Failure("the program ended with %d:\n%s" % (code, program.output()))
+
+
+MASKS = [
+    (re.compile(r" Дата ,\d\d-\d\d-\d{4}, Час ,\d\d:\d\d:\d\d,".encode("cp1251")),
+     " Дата ,<date>, Час ,<time>,".encode("cp1251")),
+]
+
+
+def masked_lines(data):
+    """The lines of a result file with the date, the time and the seconds per question masked."""
+    lines = data.split(b"\r\n")
+    out = []
+    for line in lines:
+        for pattern, replacement in MASKS:
+            line = pattern.sub(replacement, line)
+        fields = line.split(b",")
+        # A question line: test, class, number, name, question, answer, validity, weight,
+        # seconds, tries, hints.
+        if len(fields) == 11 and re.fullmatch(rb" *\d+", fields[4]):
+            fields[8] = b"<seconds>"
+            line = b",".join(fields)
+        out.append(line)
+    return out
+
+
+def check_program(args):
+    work = args.work
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    description = settings_description(args.source, work)
+    prefix = os.environ.get("WINEPREFIX_OF_RUN") or args.wineprefix
+
+    # Windows: drive X: is a folder of the work folder; the program lies two folders deep.
+    drive = os.path.join(work, "drive_x")
+    os.makedirs(os.path.join(drive, "TEST"))
+    here = os.path.join(drive, "Кабинет по география", "Компютър 3")
+    os.makedirs(here)
+    shutil.copyfile(args.program, os.path.join(here, "QZ_LAND.exe"))
+    link = os.path.join(prefix, "dosdevices", "x:")
+    run([args.wine_run, "cmd", "/c", "exit"])  # the prefix exists
+    if os.path.lexists(link):
+        os.remove(link)
+    os.symlink(drive, link)
+    run([args.wine_run, args.settings_tool, "write", description, "X:\\TEST\\QZ_LAND.CFG"])
+
+    display = Display()
+    try:
+        program = Program([args.wine_run, "X:\\Кабинет по география\\Компютър 3\\QZ_LAND.exe"],
+                          display.env, here, os.path.join(work, "windows.log"))
+        try:
+            drive_a_run(display, program, args.shots, "windows_")
+        finally:
+            program.kill()
+    finally:
+        display.close()
+    files = sorted(os.listdir(os.path.join(drive, "TEST")))
+    if files != ["QZ_LAND.CFG", "QZ_LAND01.CSV"]:
+        raise Failure("X:\\TEST\\ holds %s" % files)
+    leftovers = sorted(os.listdir(here))
+    if leftovers != ["QZ_LAND.exe"]:
+        raise Failure("the program wrote into the folder it ran from: %s" % leftovers)
+    with open(os.path.join(drive, "TEST", "QZ_LAND01.CSV"), "rb") as f:
+        windows = f.read()
+
+    # Linux: the same run of the Linux program, its TEST folder given by a mount namespace.
+    results = os.path.join(work, "linux_results")
+    root = os.path.join(work, "linux_root")
+    os.makedirs(results)
+    os.makedirs(root)
+    run([args.linux_settings_tool, "write", description, os.path.join(results, "QZ_LAND.CFG")])
+    display = Display()
+    try:
+        env = dict(display.env, QT_QPA_PLATFORM="xcb", DBUS_SESSION_BUS_ADDRESS="disabled:",
+                   HOME=work, XDG_RUNTIME_DIR=work)
+        program = Program(
+            ["unshare", "-rm", "sh", "-c",
+             'mount -t tmpfs none "$1" && mkdir "$1/TEST" && mount --bind "$2" "$1/TEST" && '
+             'cd "$1" && exec "$3"', "sh", root, results, args.linux_program],
+            env, work, os.path.join(work, "linux.log"))
+        try:
+            drive_a_run(display, program)
+        finally:
+            program.kill()
+    finally:
+        display.close()
+    with open(os.path.join(results, "QZ_LAND01.CSV"), "rb") as f:
+        linux = f.read()
+
+    if NAME.encode("cp1251") not in windows:
+        raise Failure("the name typed on Windows is not in the result file:\n%r" % windows)
+    if masked_lines(windows) != masked_lines(linux):
+        raise Failure("the Windows result file differs from the Linux one:\n--- Windows\n%s\n"
+                      "--- Linux\n%s" % (windows.decode("cp1251"), linux.decode("cp1251")))
+    for name, data in (("windows.CSV", windows), ("linux.CSV", linux)):
+        with open(os.path.join(work, name), "wb") as f:
+            f.write(data)
+    print("X:\\TEST\\QZ_LAND01.CSV is the Linux program's, but for date, time and seconds:")
+    print(windows.decode("cp1251"))
+
+
+def read_workbook(reader, path):
+    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+    return run([python, reader, path])
+
+
+def check_results(args):
+    work = args.work
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    folder = os.path.join(work, "Резултати 7а клас")
+    os.makedirs(folder)
+    for name, copy in (("windows.CSV", "QZ_LAND01.CSV"), ("linux.CSV", "QZ_LAND02.CSV")):
+        source = os.path.join(args.result_files, name)
+        if not os.path.exists(source):
+            raise Failure("%s is missing: the program check leaves it" % source)
+        shutil.copyfile(source, os.path.join(folder, copy))
+    windows_book = os.path.join(work, "Клас 7а.xlsx")
+    said = run([args.wine_run, args.results_program, "--xlsx", windows_book, folder])
+    said = said.replace("\r\n", "\n")
+    expected = "Прочетени файлове: 2, решения: 2, проблеми: 0\n"
+    if not said.startswith(expected) or "Клас 7а.xlsx" not in said:
+        raise Failure("umnikon-results.exe said:\n%s" % said)
+    linux_book = os.path.join(work, "linux.xlsx")
+    run([args.linux_results_program, "--xlsx", linux_book, folder])
+    on_windows = read_workbook(args.reader, windows_book)
+    on_linux = read_workbook(args.reader, linux_book)
+    if NAME not in on_windows:
+        raise Failure("the workbook has no %s:\n%s" % (NAME, on_windows))
+    if on_windows != on_linux:
+        raise Failure("the Windows workbook reads otherwise than the Linux one:\n--- Windows\n"
+                      "%s\n--- Linux\n%s" % (on_windows, on_linux))
+    print("Клас 7а.xlsx as openpyxl reads it, the same as the Linux program's:")
+    print(on_windows)
+    if args.shots:
+        display = Display()
+        try:
+            program = Program([args.wine_run, args.results_program, folder], display.env, work,
+                              os.path.join(work, "window.log"))
+            try:
+                display.wait_for_window("Резултати", program)
+                time.sleep(3)
+                display.screenshot(os.path.join(args.shots, "windows_results.png"))
+            finally:
+                program.kill()
+        finally:
+            display.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("check", choices=["program", "results"])
+    parser.add_argument("--wine-run", required=True)
+    parser.add_argument("--wineprefix", default="")
+    parser.add_argument("--program")
+    parser.add_argument("--settings-tool")
+    parser.add_argument("--linux-program")
+    parser.add_argument("--linux-settings-tool")
+    parser.add_argument("--results-program")
+    parser.add_argument("--linux-results-program")
+    parser.add_argument("--reader")
+    parser.add_argument("--result-files")
+    parser.add_argument("--source")
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--shots")
+    args = parser.parse_args()
+    try:
+        if args.check == "program":
+            check_program(args)
+        else:
+            check_results(args)
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
