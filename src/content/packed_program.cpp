@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "content/program_signature.h"
 #include "platform/files.h"
 
 namespace umnikon {
@@ -97,6 +98,9 @@ std::vector<std::uint8_t> PackTrailer(std::span<const std::uint8_t> bundle) {
 }
 
 PackedBundle FindPackedBundle(std::span<const std::uint8_t> file) {
+    if (const auto signature = FindProgramSignature(file, file.size())) {
+        file = file.first(static_cast<std::size_t>(EndBeforeSignature(file, 0, *signature)));
+    }
     PackedBundle found;
     found.runnerSize = file.size();
     const bool hasTrailer = file.size() >= kPackTrailerSize &&
@@ -196,13 +200,25 @@ PackedContent LoadPackedContent(const std::filesystem::path& program) {
     // with its header and trailer is read, not the runner before it. Whatever that does not
     // show to be a sound test (no trailer, a length that does not fit, damage) is judged on the
     // whole file, as before, so that a cut or damaged program is told apart the same way.
+    // A signed program's test ends where the signature's padding begins.
     std::vector<std::uint8_t> bytes;
-    if (size >= kPackTrailerSize && ReadAt(in, size - kPackTrailerSize, kPackTrailerSize, bytes) &&
+    std::uint64_t end = size;
+    if (ReadAt(in, 0, static_cast<std::size_t>(std::min<std::uint64_t>(size, kProgramHeadBytes)),
+               bytes)) {
+        if (const auto signature = FindProgramSignature(bytes, size)) {
+            const std::uint64_t from =
+                signature->offset - std::min<std::uint64_t>(8, signature->offset);
+            if (ReadAt(in, from, static_cast<std::size_t>(signature->offset - from), bytes)) {
+                end = EndBeforeSignature(bytes, from, *signature);
+            }
+        }
+    }
+    if (end >= kPackTrailerSize && ReadAt(in, end - kPackTrailerSize, kPackTrailerSize, bytes) &&
         HasText(bytes, kPackTrailerSize - kTrailerMagic.size(), kTrailerMagic)) {
         const std::uint64_t length = GetLittle(bytes, 0, 8);
         const std::uint64_t tail = length + kPackHeaderSize + kPackTrailerSize;
-        if (length <= kMaxBundleBytes && tail <= size &&
-            ReadAt(in, size - tail, static_cast<std::size_t>(tail), bytes)) {
+        if (length <= kMaxBundleBytes && tail <= end &&
+            ReadAt(in, end - tail, static_cast<std::size_t>(tail), bytes)) {
             PackedContent packed = LoadPackedContent(bytes);
             if (packed.status == PackedStatus::Ok) return packed;
         }

@@ -28,9 +28,29 @@ if(CMAKE_CROSSCOMPILING)
     COMMAND ${CMAKE_COMMAND} -DMODE=program ${common} -DPROGRAM=${qz_land_console_PROGRAM}
       -DSETTINGS_TOOL=$<TARGET_FILE:umnikon-settings> -DDRIVE_T=${UMNIKON_WINE_DRIVE_T}
       -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows/program -P ${script})
-  # Both use T:\TEST\.
-  set_tests_properties(engine_tests windows.packed_program_on_drive_t PROPERTIES
-    RESOURCE_LOCK wine_drive_t)
+  # A signed runner packed, the packed program signed, and both started (signed_program.cmake).
+  add_test(NAME windows.signed_program
+    COMMAND ${CMAKE_COMMAND} -DWINE_RUN=${CMAKE_CROSSCOMPILING_EMULATOR}
+      -DTOOL=$<TARGET_FILE:umnikon-pack> -DRUNNER=$<TARGET_FILE:umnikon_console_runner>
+      -DSETTINGS_TOOL=$<TARGET_FILE:umnikon-settings> -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DDRIVE_T=${UMNIKON_WINE_DRIVE_T} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows/signed
+      -P ${CMAKE_CURRENT_LIST_DIR}/signed_program.cmake)
+  # All three use T:\TEST\.
+  set_tests_properties(engine_tests windows.packed_program_on_drive_t windows.signed_program
+    PROPERTIES RESOURCE_LOCK wine_drive_t)
+  # A tool's error as a console shows it (console_output.cmake).
+  add_test(NAME windows.console_output
+    COMMAND ${CMAKE_COMMAND} -DWINE_RUN=${CMAKE_CROSSCOMPILING_EMULATOR}
+      -DTOOL=$<TARGET_FILE:umnikon-settings> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows/console
+      -P ${CMAKE_CURRENT_LIST_DIR}/console_output.cmake)
+  # The installer made, signed, installed, used and uninstalled under Wine (installer.cmake).
+  add_test(NAME windows.installer
+    COMMAND ${CMAKE_COMMAND} -DWINE_RUN=${CMAKE_CROSSCOMPILING_EMULATOR}
+      -DWINEPREFIX=${UMNIKON_WINEPREFIX} -DBINARY_DIR=${PROJECT_BINARY_DIR}
+      -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DLINUX_BUILD=${UMNIKON_LINUX_BUILD}
+      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows/installer
+      -P ${CMAKE_CURRENT_LIST_DIR}/installer.cmake)
+  set_tests_properties(windows.installer PROPERTIES TIMEOUT 900)
 endif()
 
 # The class results program's core, which the cross build compiles without its window and its

@@ -48,8 +48,8 @@ class ConsoleBuffer : public std::streambuf {
     int sync() override {
         const std::size_t ready = CompleteUtf8Length(pending_);
         if (ready == 0) return 0;
-        const int length = ::MultiByteToWideChar(CP_UTF8, 0, pending_.data(),
-                                                 static_cast<int>(ready), nullptr, 0);
+        const int length =
+            ::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(ready), nullptr, 0);
         std::wstring wide(static_cast<std::size_t>(length), L'\0');
         ::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), static_cast<int>(ready), wide.data(),
                               length);
@@ -81,7 +81,8 @@ std::unique_ptr<std::streambuf> ForConsole(DWORD which) {
 
 }  // namespace
 
-ConsoleOutput::ConsoleOutput() : out_(ForConsole(STD_OUTPUT_HANDLE)), err_(ForConsole(STD_ERROR_HANDLE)) {
+ConsoleOutput::ConsoleOutput()
+    : out_(ForConsole(STD_OUTPUT_HANDLE)), err_(ForConsole(STD_ERROR_HANDLE)) {
     if (out_) {
         std::cout.flush();
         savedOut_ = std::cout.rdbuf(out_.get());

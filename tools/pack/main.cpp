@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/packed_program.h"
+#include "content/program_signature.h"
 #include "output_files.h"
 #include "packing.h"
 #include "picture_file.h"
@@ -129,7 +130,9 @@ int Run(int argc, char* argv[], Language language) {
         if (!std::filesystem::exists(options.runner)) {
             diagnostics.FileError(kTool, Say::RunnerMissing, {PathToUtf8(options.runner)});
         } else if (auto bytes = ReadBytes(options.runner)) {
-            runner = std::move(*bytes);
+            // A signature would not hold over the test attached after it: the runner's goes,
+            // and the packed program can be signed on its own.
+            runner = WithoutSignature(std::move(*bytes));
             if (FindPackedBundle(runner).status != PackedStatus::NoTest) {
                 diagnostics.FileError(kTool, Say::RunnerHasTest, {PathToUtf8(options.runner)});
             }

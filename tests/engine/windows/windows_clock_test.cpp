@@ -14,8 +14,8 @@ namespace umnikon {
 namespace {
 
 auto Fields(const SYSTEMTIME& t) {
-    return std::make_tuple(int{t.wYear}, int{t.wMonth}, int{t.wDay}, int{t.wHour},
-                           int{t.wMinute}, int{t.wSecond});
+    return std::make_tuple(int{t.wYear}, int{t.wMonth}, int{t.wDay}, int{t.wHour}, int{t.wMinute},
+                           int{t.wSecond});
 }
 
 auto Fields(const LocalDateTime& t) {
