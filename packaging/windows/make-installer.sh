@@ -17,7 +17,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "make-installer.sh: $build is not a configured build tree" >&2; exit 1; }
 stage="${setup%.exe}.stage"
 rm -rf "$stage"
-cmake --install "$build" --prefix "$stage" >/dev/null
+cmake --install "$build" --prefix "$stage" --strip >/dev/null
 [ -f "$stage/bin/umnikon-pack.exe" ] || { echo "make-installer.sh: $build is not a Windows build" >&2; exit 1; }
 
 defines=()

@@ -47,7 +47,10 @@ set(sign "${SOURCE_DIR}/packaging/windows/sign.sh")
 function(signature file out)
   execute_process(COMMAND "${OSSLSIGNCODE}" verify -CAfile "${WORK}/certificate.pem" -in "${file}"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
-  if(result EQUAL 0 AND output MATCHES "Signature verification: ok")
+  # A signature followed by other bytes (a test attached after it) is one Windows may refuse.
+  if("${output}${error}" MATCHES "signature not at the end")
+    set(${out} "broken: a signature before the end of the file" PARENT_SCOPE)
+  elseif(result EQUAL 0 AND output MATCHES "Signature verification: ok")
     set(${out} "sound" PARENT_SCOPE)
   elseif("${output}${error}" MATCHES "No signature found")
     set(${out} "none" PARENT_SCOPE)
