@@ -100,6 +100,7 @@ Section "Умникон"
   ; The Start menu of every user. The command prompt (umnikon-prompt.cmd) starts in the user's
   ; Documents, with the teacher's tools found by their names.
   CreateDirectory "${MENU}"
+  SetOutPath "$INSTDIR"
   CreateShortCut "${MENU}\Команден ред на Умникон.lnk" "$SYSDIR\cmd.exe" \
     '/k "$INSTDIR\bin\umnikon-prompt.cmd"' "$SYSDIR\cmd.exe" 0 SW_SHOWNORMAL "" \
     "Команден ред, в който umnikon-pack, umnikon-settings и umnikon-results се пускат по име"

@@ -61,6 +61,8 @@ unset(ENV{UMNIKON_SIGN_TIMESTAMP})
 set(setup "${WORK}/umnikon-setup.exe")
 run(COMMAND "${SOURCE_DIR}/packaging/windows/make-installer.sh" "${BINARY_DIR}" "${setup}" --sign)
 set(stage "${WORK}/umnikon-setup.stage")
+file(STRINGS "${BINARY_DIR}/CMakeCache.txt" version REGEX "^CMAKE_PROJECT_VERSION:")
+string(REGEX REPLACE ".*=" "" version "${version}")
 
 function(expect_signed file)
   execute_process(COMMAND "${OSSLSIGNCODE}" verify -CAfile "${WORK}/certificate.pem" -in "${file}"
@@ -138,14 +140,19 @@ foreach(shortcut target IN ZIP_LISTS shortcuts targets)
   endif()
 endforeach()
 
-# "Programs and Features".
+# "Programs and Features", as the registry holds it (exported in UTF-16, which keeps the name).
 set(key "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Umnikon")
-run(COMMAND "${WINE_RUN}" reg query "${key}" OUTPUT entry)
+run(COMMAND "${WINE_RUN}" reg export "${key}" "${WORK}/uninstall.reg")
+find_program(ICONV iconv REQUIRED)
+execute_process(COMMAND "${ICONV}" -f UTF-16 -t UTF-8 "${WORK}/uninstall.reg" OUTPUT_VARIABLE entry)
 string(REPLACE "\r" "" entry "${entry}")
-if(NOT entry MATCHES "DisplayName[ \t]+REG_SZ[ \t]+Умникон\n" OR
-   NOT entry MATCHES "QuietUninstallString[ \t]+REG_SZ[ \t]+\"C:\\\\Program Files\\\\Umnikon\\\\uninstall.exe\" /S")
-  message(FATAL_ERROR "the uninstall entry is not as expected:\n${entry}")
-endif()
+foreach(value "\"DisplayName\"=\"Умникон\"" "\"DisplayVersion\"=\"${version}\""
+    "\"QuietUninstallString\"=\"\\\"C:\\\\Program Files\\\\Umnikon\\\\uninstall.exe\\\" /S\"")
+  string(FIND "${entry}" "${value}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the uninstall entry has no ${value}:\n${entry}")
+  endif()
+endforeach()
 
 # The installed tools at work, from where the installer put them, on the installed sample.
 set(bin "C:\\Program Files\\Umnikon\\bin")
