@@ -43,6 +43,19 @@ if(CMAKE_CROSSCOMPILING)
     COMMAND ${CMAKE_COMMAND} -DWINE_RUN=${CMAKE_CROSSCOMPILING_EMULATOR}
       -DTOOL=$<TARGET_FILE:umnikon-settings> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows/console
       -P ${CMAKE_CURRENT_LIST_DIR}/console_output.cmake)
+  # The application manifest of every shipped program (manifests.cmake).
+  add_executable(manifest_reader ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
+  target_link_libraries(manifest_reader PRIVATE shell32)
+  set(shipped $<TARGET_FILE:umnikon-pack> $<TARGET_FILE:umnikon-settings>)
+  foreach(program umnikon umnikon-results)
+    if(TARGET ${program})
+      list(APPEND shipped $<TARGET_FILE:${program}>)
+    endif()
+  endforeach()
+  add_test(NAME windows.manifests
+    COMMAND ${CMAKE_COMMAND} -DWINE_RUN=${CMAKE_CROSSCOMPILING_EMULATOR}
+      -DREADER=$<TARGET_FILE:manifest_reader> "-DPROGRAMS=${shipped}"
+      -P ${CMAKE_CURRENT_LIST_DIR}/manifests.cmake)
   # The installer made, signed, installed, used and uninstalled under Wine (installer.cmake).
   add_test(NAME windows.installer
     COMMAND ${CMAKE_COMMAND} -DWINE_RUN=${CMAKE_CROSSCOMPILING_EMULATOR}
