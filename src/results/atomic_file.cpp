@@ -30,6 +30,8 @@ std::filesystem::path CompanionPath(const std::filesystem::path& path) {
 
 namespace {
 
+CompanionOpenedHook companionOpened = nullptr;
+
 // A link keeps pointing where the teacher set it; its target is written.
 std::filesystem::path WrittenPath(const std::filesystem::path& path) {
     std::error_code ec;
@@ -39,6 +41,10 @@ std::filesystem::path WrittenPath(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+void SetCompanionOpenedHook(CompanionOpenedHook hook) {
+    companionOpened = hook;
+}
 
 #ifndef _WIN32
 
@@ -93,6 +99,7 @@ int LockCompanion(const std::filesystem::path& companion) {
     for (;;) {
         const int fd = ::open(companion.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) return -1;
+        if (companionOpened != nullptr) companionOpened(companion);
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat held {};
             struct stat named {};
@@ -266,6 +273,7 @@ HANDLE LockCompanion(const std::filesystem::path& companion) {
                 return INVALID_HANDLE_VALUE;
             }
         } else {
+            if (companionOpened != nullptr) companionOpened(companion);
             OVERLAPPED at{};
             at.OffsetHigh = kLockOffsetHigh;
             if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,

@@ -18,4 +18,10 @@ std::filesystem::path CompanionPath(const std::filesystem::path& path);
 // too long); on an error the file is as it was.
 int ReplaceWithAppended(const std::filesystem::path& path, std::string_view bytes, bool replace);
 
+// For the tests of the moment between a writer's opening the companion file and its locking it,
+// when a writer that has just finished may rename that very file over the result file: called
+// with the companion's path once it is open, while set. Never set in a shipped program.
+using CompanionOpenedHook = void (*)(const std::filesystem::path& companion);
+void SetCompanionOpenedHook(CompanionOpenedHook hook);
+
 }  // namespace umnikon

@@ -1,7 +1,10 @@
 // The second process of the Windows tests: it holds a file the way another program would while
 // a test writes, and lets go when its standard input closes (or when it is killed).
-//   second_process hold FILE read|all    open FILE as a spreadsheet does (sharing: read only) or
-//                                        as a reader that lets others replace it (all sharing)
+//   second_process hold FILE read|all [MS]
+//                                        open FILE as a spreadsheet does (sharing: read only) or
+//                                        as a reader that lets others replace it (all sharing);
+//                                        with MS, let go after MS milliseconds, as a virus
+//                                        scanner or an indexer does
 //   second_process lock FILE             open FILE and lock all of it, as a writer does
 //   second_process append FILE WHO N     append N lines "WHO<i>" through AppendWhole
 // "ready" goes to the standard output once the file is held.
@@ -38,7 +41,7 @@ int main() {
     if (argv == nullptr || argc < 3) return 2;
     const std::wstring mode = argv[1];
     const std::filesystem::path file = argv[2];
-    if (mode == L"hold" && argc == 4) {
+    if (mode == L"hold" && (argc == 4 || argc == 5)) {
         const DWORD share = std::wstring(argv[3]) == L"all"
                                 ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
                                 : FILE_SHARE_READ;
@@ -46,7 +49,11 @@ int main() {
                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (held == INVALID_HANDLE_VALUE) return 1;
         Ready();
-        WaitForInputToClose();
+        if (argc == 5) {
+            ::Sleep(static_cast<DWORD>(std::stoul(argv[4])));
+        } else {
+            WaitForInputToClose();
+        }
         ::CloseHandle(held);
         return 0;
     }
