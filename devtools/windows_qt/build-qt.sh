@@ -54,6 +54,8 @@ QTBASE_OPTIONS=(
     -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_accessibility=ON
+    # Debian's source has no wintab (its licence forbids changes), which pen tablets need.
+    -DFEATURE_tabletevent=OFF
 )
 CHARTS_OPTIONS=(
     -DCMAKE_BUILD_TYPE=Release
@@ -230,7 +232,7 @@ fi
 
 # Qt base.
 [ -n "$qt_version" ] || die "$HOST_QT is not installed"
-if [ ! -f "$work/qtbase.installed" ] && [ ! -f "$prefix/.complete" ]; then
+if [ ! -f "$prefix/.qtbase-installed" ]; then
     unpack qt6-base "$qt_version" qtbase-src || die "no source of Qt base"
     run cmake -G Ninja -S "$work/qtbase-src" -B "$work/qtbase-build" \
         -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-posix.cmake" \
@@ -240,7 +242,7 @@ if [ ! -f "$work/qtbase.installed" ] && [ ! -f "$prefix/.complete" ]; then
         { tail -40 "$work/qtbase-configure.log" >&2; die "configuring Qt base failed (log: $work/qtbase-configure.log)"; }
     run cmake --build "$work/qtbase-build" -j "$jobs"
     run cmake --install "$work/qtbase-build" >/dev/null
-    touch "$work/qtbase.installed"
+    touch "$prefix/.qtbase-installed"
 fi
 
 # Qt Charts, with the Qt just built. Where its source cannot be fetched the rest is still complete:
