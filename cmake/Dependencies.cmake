@@ -1,16 +1,20 @@
 # Where the libraries come from, per kind of build:
 #   Debian (native)         Qt 6, toml++ and GoogleTest as Debian installs them (pkg-config, CMake
 #                           packages).
-#   Debian -> Windows       cross build with mingw-w64 (cmake/mingw-w64-x86_64.cmake): no Qt;
-#                           toml++ and stb_image from Debian's headers, used header-only; GoogleTest
-#                           compiled from the sources in /usr/src/googletest. The tests run under
-#                           Wine (cmake/wine-run.sh.in).
+#   Debian -> Windows       cross build with mingw-w64 (cmake/mingw-w64-x86_64.cmake): toml++ and
+#                           stb_image from Debian's headers, used header-only; GoogleTest compiled
+#                           from the sources in /usr/src/googletest. The tests run under Wine
+#                           (cmake/wine-run.sh.in). With UMNIKON_WITH_QT (preset windows-gui): the
+#                           static Qt and libxlsxwriter of devtools/windows_qt (cmake/WindowsQt.cmake).
 #   Windows (native)        Qt from its installer, the other libraries from vcpkg (see
 #                           docs/DEVELOPING.md, "Windows").
 # Each library is reached through one target: umnikon_tomlplusplus, umnikon_stb_image, and
 # GTest::gtest, GTest::gtest_main, GTest::gmock (tests/CMakeLists.txt).
 
 if(UMNIKON_WITH_QT)
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsQt.cmake)
+  endif()
   find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test)
 endif()
 

@@ -26,7 +26,9 @@
 #include <set>
 #include <thread>
 
+#if UMNIKON_RESULTS_CHARTS
 #include "charts_view.h"
+#endif
 #include "export_files.h"
 #include "platform/files.h"
 #include "table_models.h"
@@ -138,11 +140,15 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent) {
     runsTable_ = NewTable(tabs_, "runsTable", runFilter_);
     questionsTable_ = NewTable(tabs_, "questionsTable", Sorted(questions_, this));
     problemsTable_ = NewTable(tabs_, "problemsTable", Sorted(problems_, this));
+#if UMNIKON_RESULTS_CHARTS
     charts_ = new ChartsView(tabs_);
     charts_->setObjectName("charts");
+#endif
     tabs_->addTab(runsTable_, QString::fromUtf8(text::kRunsTab));
     tabs_->addTab(questionsTable_, QString::fromUtf8(text::kQuestionsTab));
+#if UMNIKON_RESULTS_CHARTS
     tabs_->addTab(charts_, QString::fromUtf8(text::kChartsTab));
+#endif
     tabs_->addTab(problemsTable_, QString::fromUtf8(text::kProblemsTab).arg(0));
     pages_->addWidget(tabs_);
     layout->addWidget(pages_, 1);
@@ -310,7 +316,9 @@ void ResultsWindow::SelectionChanged() {
     std::vector<const Run*> chosen;
     if (results_) chosen = Select(*results_, selection);
     ClassStatistics stats = ComputeStatistics(chosen);
+#if UMNIKON_RESULTS_CHARTS
     charts_->Show(stats);
+#endif
     questions_->SetStatistics(std::move(stats.questions));
     for (QTableView* table : {runsTable_, questionsTable_, problemsTable_}) {
         FitColumns(table);
@@ -426,7 +434,9 @@ void ResultsWindow::Clear() {
     runs_->SetResults(nullptr);
     problems_->SetResults(nullptr);
     questions_->SetStatistics({});
+#if UMNIKON_RESULTS_CHARTS
     charts_->Show({});
+#endif
     {
         const QSignalBlocker a(testFilter_);
         const QSignalBlocker b(classFilter_);
