@@ -188,8 +188,16 @@ if [ "$new_key" != "$key" ]; then
 fi
 ensure_deb_src
 
-work="$cache_root/build-$key"
-mkdir -p "$work" "$prefix"
+# The build folder is kept until the result is complete, and named in the result's folder: an
+# interrupted build goes on in it, where it stopped.
+mkdir -p "$prefix"
+if [ -f "$prefix/.work" ]; then
+    work=$(cat "$prefix/.work")
+else
+    work="$cache_root/build-$key"
+    echo "$work" >"$prefix/.work"
+fi
+mkdir -p "$work"
 cp "$here/mingw-w64-posix.cmake" "$prefix/mingw-w64-posix.cmake"
 # The build's time is added up over interrupted runs, for BUILD-INFO.txt.
 started=$SECONDS
@@ -275,6 +283,6 @@ seconds=$(( spent_before + SECONDS - started ))
     echo "size: $(du -sh "$prefix" | cut -f1)"
 } >"$prefix/BUILD-INFO.txt"
 touch "$prefix/.complete"
-rm -rf "$work"
+rm -rf "$work" "$prefix/.work"
 echo "build-qt: done in ${seconds} s; $(du -sh "$prefix" | cut -f1) in $prefix" >&2
 echo "$prefix"
