@@ -4,7 +4,11 @@
 #                  start its program
 #   ./dev.sh test  install what is needed, build with the sanitizers, and run every test (the
 #                  Debian package is built and its file list checked among them); then build the
-#                  engine and the tools for Windows (mingw-w64) and run their tests under Wine
+#                  engine and the tools for Windows (mingw-w64) and run their tests under Wine,
+#                  the installer's and the signing's among them; and, when the Windows Qt has been
+#                  built, the runner and umnikon-results for Windows with their checks under Wine
+#   ./dev.sh windows-qt  build the static Qt for Windows from Debian's sources, once (about two
+#                  hours on two shared cores; cached outside the tree, see docs/DEVELOPING.md)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,7 +21,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
           dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
           openbox x11-utils imagemagick
           dpkg-dev file
-          g++-mingw-w64-x86-64-posix wine wine64 libstb-dev)
+          g++-mingw-w64-x86-64-posix wine wine64 libstb-dev
+          nsis osslsigncode openssl tzdata)
 
 install_packages() {
     local missing=()
@@ -45,6 +50,22 @@ case "${1:-}" in
         cmake --build --preset windows
         ctest --preset windows -j 2
         echo "The Windows build and its tests took $(( SECONDS - started )) s."
+        # The Windows Qt programs, when the Windows Qt is there (./dev.sh windows-qt).
+        if qt=$(devtools/windows_qt/build-qt.sh --check); then
+            started=$SECONDS
+            cmake --preset windows-gui
+            cmake --build --preset windows-gui
+            ctest --preset windows-gui
+            echo "The Windows Qt programs and their checks took $(( SECONDS - started )) s."
+        else
+            echo "SKIPPED: the Windows GUI checks (the runner and umnikon-results built for Windows" \
+                 "and run under Wine): there is no Windows Qt in $qt. './dev.sh windows-qt'" \
+                 "builds it."
+        fi
+        ;;
+    windows-qt)
+        install_packages
+        devtools/windows_qt/build-qt.sh
         ;;
     run)
         install_packages
@@ -66,7 +87,7 @@ case "${1:-}" in
         exec build/debug/quizzes/qz_land
         ;;
     *)
-        echo "usage: $0 run | test" >&2
+        echo "usage: $0 run | test | windows-qt" >&2
         exit 2
         ;;
 esac
