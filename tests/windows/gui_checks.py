@@ -32,6 +32,8 @@ import time
 MAIN_WINDOW = "Версия 1.27$"
 BOX = "^Умникон$"
 NAME = "Ана Петрова"
+NUMBER = "7"
+CLASS = "7а"
 
 
 class Failure(Exception):
@@ -150,37 +152,48 @@ def settings_description(source, work):
     return path
 
 
-def drive_a_run(display, program, shots=None, prefix=""):
-    """Registration with a typed Cyrillic name, two answers, "Изход" and Yes."""
+def wait_for_growth(path, size, program, patience=30):
+    deadline = time.monotonic() + patience
+    while time.monotonic() < deadline:
+        if os.path.exists(path) and os.path.getsize(path) > size:
+            return
+        if program.poll() is not None:
+            raise Failure("the program ended early:\n" + program.output())
+        time.sleep(0.1)
+    raise Failure("%s did not grow within %d s:\n%s" % (path, patience, program.output()))
+
+
+def drive_a_run(display, program, result_file, shots=None, prefix=""):
+    """The registration with a typed Cyrillic name, number and class, two answers, "Изход" and
+    Yes, as a student does it with the keyboard."""
     window = display.wait_for_window(MAIN_WINDOW, program)
-    time.sleep(1.0)
+    time.sleep(1.5)
     if shots:
         display.screenshot(os.path.join(shots, prefix + "01_start.png"))
     display.type(window, NAME)
-    # "Въведи": Tab to the next control and Enter until the first question shows.
-    for _ in range(8):
-        display.keys(window, "Tab", "Return")
-        time.sleep(0.6)
-        if not display.windows(MAIN_WINDOW):
-            break
-    else:
-        raise Failure("the registration did not start the test:\n" + program.output())
-    time.sleep(0.8)
-    window = display.windows(".")[0] if not display.windows(MAIN_WINDOW) else window
-    found = display.windows("QZ_LAND|география|Тест")
-    window = found[0] if found else window
+    display.keys(window, "Tab")
+    display.type(window, NUMBER)
+    display.keys(window, "Tab")
+    display.type(window, CLASS)
+    display.keys(window, "Tab", "Return")
+    # "Въведи" writes the start line before the first question shows.
+    wait_for_growth(result_file, 0, program)
+    time.sleep(1.0)
     if shots:
         display.screenshot(os.path.join(shots, prefix + "02_question.png"))
     display.keys(window, "1", "Next")
     time.sleep(0.5)
     display.keys(window, "2", "Next")
     time.sleep(0.5)
+    size = os.path.getsize(result_file)
     display.keys(window, "ctrl+q")
     box = display.wait_for_window(BOX, program, patience=30)
-    display.keys(box, "shift+Tab", "space")
+    display.keys(box, "shift+Tab", "space")  # Yes; No is the default
     code = program.wait(60)
     if code != 0:
         raise Failure("the program ended with %d:\n%s" % (code, program.output()))
+    if os.path.getsize(result_file) <= size:
+        raise Failure("leaving wrote no report:\n" + program.output())
 
 
 MASKS = [
@@ -211,7 +224,7 @@ def check_program(args):
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     description = settings_description(args.source, work)
-    prefix = os.environ.get("WINEPREFIX_OF_RUN") or args.wineprefix
+    prefix = args.wineprefix
 
     # Windows: drive X: is a folder of the work folder; the program lies two folders deep.
     drive = os.path.join(work, "drive_x")
@@ -231,7 +244,8 @@ def check_program(args):
         program = Program([args.wine_run, "X:\\Кабинет по география\\Компютър 3\\QZ_LAND.exe"],
                           display.env, here, os.path.join(work, "windows.log"))
         try:
-            drive_a_run(display, program, args.shots, "windows_")
+            drive_a_run(display, program, os.path.join(drive, "TEST", "QZ_LAND01.CSV"),
+                        args.shots, "windows_")
         finally:
             program.kill()
     finally:
@@ -261,7 +275,7 @@ def check_program(args):
              'cd "$1" && exec "$3"', "sh", root, results, args.linux_program],
             env, work, os.path.join(work, "linux.log"))
         try:
-            drive_a_run(display, program)
+            drive_a_run(display, program, os.path.join(results, "QZ_LAND01.CSV"))
         finally:
             program.kill()
     finally:
