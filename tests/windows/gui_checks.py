@@ -68,7 +68,13 @@ class Display:
         if shutil.which("openbox"):
             self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                             stderr=subprocess.DEVNULL)
-            time.sleep(0.5)
+            time.sleep(1.0)
+        # Then (openbox sets a layout of its own as it starts) the Bulgarian phonetic layout:
+        # Cyrillic letters are typed by their keys, as a student types them. (xdotool's own way,
+        # a key remapped for each letter not on the keyboard, loses letters: the program reads
+        # some keys before it has seen the new map.)
+        run(["setxkbmap", "-layout", "bg", "-variant", "phonetic"], env=self.env)
+
 
     def close(self):
         for process in (self.manager, self.server):
@@ -102,11 +108,25 @@ class Display:
         run(["xdotool", "key", "--delay", "80"] + list(keys), env=self.env)
 
     def type(self, window, text):
-        run(["xdotool", "windowfocus", "--sync", window], env=self.env, check=False)
-        run(["xdotool", "type", "--delay", "120", text], env=self.env)
+        keys = []
+        for c in text:
+            if c.lower() not in PHONETIC_KEYS:
+                raise Failure("no key for %r in the phonetic layout" % c)
+            key = str(PHONETIC_KEYS[c.lower()])
+            keys.append("shift+" + key if c != c.lower() else key)
+        self.keys(window, *keys)
 
     def screenshot(self, path):
         run(["import", "-window", "root", path], env=self.env)
+
+
+# The keys (X key codes of a PC keyboard) of the letters typed here in the Bulgarian phonetic
+# layout.
+PHONETIC_KEYS = {
+    "а": 38, "б": 56, "в": 25, "г": 42, "д": 40, "е": 26, "и": 31, "к": 45, "л": 46, "м": 58,
+    "н": 57, "о": 32, "п": 33, "р": 27, "с": 39, "т": 28, "у": 30, " ": 65,
+    "1": 10, "2": 11, "3": 12, "4": 13, "5": 14, "6": 15, "7": 16, "8": 17, "9": 18, "0": 19,
+}
 
 
 class Program:
@@ -139,16 +159,35 @@ class Program:
             return log.read().decode("utf-8", "replace")
 
 
-def settings_description(source, work):
-    """The sample's settings with questions and options in their own order, so that two runs
-    driven alike give the same lines."""
-    with open(os.path.join(source, "quizzes", "qz_land", "settings.toml"), encoding="utf-8") as f:
-        text = f.read()
-    text = re.sub(r"(?m)^random_questions = 1$", "random_questions = 0", text)
-    text = re.sub(r"(?m)^random_options = 1$", "random_options = 0", text)
+# The settings of the runs: a typed registration, a CSV result file that keeps earlier runs,
+# questions and options in their own order (so that two runs driven alike give the same lines)
+# and no training mode (whose boxes would ask before every next question).
+SETTINGS = """test = "QZ_LAND"
+version = "1.27"
+
+[settings]
+registration_required = 1
+help_aids = 1
+going_back = 1
+evaluation = 1
+show_time = 1
+result_format = 1
+result_file_number = 1
+
+[[grade]]
+threshold = 50
+name = "Среден (3.00)"
+
+[[grade]]
+threshold = 75
+name = "Много добър (5.00)"
+"""
+
+
+def settings_description(work):
     path = os.path.join(work, "settings.toml")
     with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+        f.write(SETTINGS)
     return path
 
 
@@ -167,7 +206,7 @@ def drive_a_run(display, program, result_file, shots=None, prefix=""):
     """The registration with a typed Cyrillic name, number and class, two answers, "Изход" and
     Yes, as a student does it with the keyboard."""
     window = display.wait_for_window(MAIN_WINDOW, program)
-    time.sleep(1.5)
+    time.sleep(2.5)
     if shots:
         display.screenshot(os.path.join(shots, prefix + "01_start.png"))
     display.type(window, NAME)
@@ -223,7 +262,7 @@ def check_program(args):
     work = args.work
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    description = settings_description(args.source, work)
+    description = settings_description(work)
     prefix = args.wineprefix
 
     # Windows: drive X: is a folder of the work folder; the program lies two folders deep.
