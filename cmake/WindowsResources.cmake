@@ -19,5 +19,9 @@ function(umnikon_windows_resources target description)
   configure_file("${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in" "${dir}/${target}.rc"
     @ONLY)
   target_sources(${target} PRIVATE "${dir}/${target}.rc")
+  if(MSVC)
+    # The manifest is the resource's; the linker must not make one of its own beside it.
+    target_link_options(${target} PRIVATE /MANIFEST:NO)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY UMNIKON_WINDOWS_MANIFEST "${UMNIKON_MANIFEST_FILE}")
 endfunction()
