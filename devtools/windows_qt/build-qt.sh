@@ -33,7 +33,7 @@ HOST_CHARTS=qt6-charts-dev
 HOST_TRANSLATIONS=qt6-translations-l10n
 HOST_XLSX=libxlsxwriter-dev
 MINGW_CXX=g++-mingw-w64-x86-64-posix
-BUILD_PACKAGES=(dpkg-dev cmake ninja-build perl python3 xz-utils "$MINGW_CXX"
+BUILD_PACKAGES=(dpkg-dev patch cmake ninja-build perl python3 xz-utils "$MINGW_CXX"
                 qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-translations-l10n
                 libxlsxwriter-dev libz-mingw-w64-dev)
 
@@ -155,7 +155,7 @@ key_text() {
     printf 'charts %s\n' "${CHARTS_OPTIONS[@]}"
     printf 'xlsx %s\n' "${XLSX_OPTIONS[@]}"
     printf 'translation %s\n' "${TRANSLATIONS[@]}"
-    cat "$here/mingw-w64-posix.cmake"
+    cat "$here/mingw-w64-posix.cmake" "$here"/patches/*.patch
 }
 key=$(key_text | sha256sum | cut -c1-12)
 upstream=${qt_version%%+*}
@@ -216,6 +216,11 @@ unpack() {  # package version folder
         return 1
     fi
     dpkg-source --no-check -x "$work/download-$package"/*.dsc "$work/$folder" >/dev/null
+    # Our fixes for the mingw build, each file saying why (patches/<package>-*.patch).
+    for fix in "$here/patches/$package"-*.patch; do
+        [ -f "$fix" ] || continue
+        patch -d "$work/$folder" -p1 --quiet <"$fix"
+    done
     touch "$work/$folder/.unpacked"
 }
 
