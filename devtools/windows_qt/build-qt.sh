@@ -33,7 +33,7 @@ HOST_CHARTS=qt6-charts-dev
 HOST_TRANSLATIONS=qt6-translations-l10n
 HOST_XLSX=libxlsxwriter-dev
 MINGW_CXX=g++-mingw-w64-x86-64-posix
-BUILD_PACKAGES=(dpkg-dev patch cmake ninja-build perl python3 xz-utils "$MINGW_CXX"
+BUILD_PACKAGES=(dpkg-dev cmake ninja-build perl python3 xz-utils "$MINGW_CXX"
                 qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-translations-l10n
                 libxlsxwriter-dev libz-mingw-w64-dev)
 
@@ -52,7 +52,9 @@ QTBASE_OPTIONS=(
     -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DINPUT_openssl=no
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
-    -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+    # -no-opengl as configure says it; FEATURE_opengl=OFF alone leaves dynamic OpenGL on, and
+    # the windows plugin does not build then. Direct2D stays: Qt's DirectWrite fonts need it.
+    -DINPUT_opengl=no -DFEATURE_vulkan=OFF
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_accessibility=ON
     # Debian's source has no wintab (its licence forbids changes), which pen tablets need.
     -DFEATURE_tabletevent=OFF
@@ -155,7 +157,7 @@ key_text() {
     printf 'charts %s\n' "${CHARTS_OPTIONS[@]}"
     printf 'xlsx %s\n' "${XLSX_OPTIONS[@]}"
     printf 'translation %s\n' "${TRANSLATIONS[@]}"
-    cat "$here/mingw-w64-posix.cmake" "$here"/patches/*.patch
+    cat "$here/mingw-w64-posix.cmake"
 }
 key=$(key_text | sha256sum | cut -c1-12)
 upstream=${qt_version%%+*}
@@ -216,11 +218,6 @@ unpack() {  # package version folder
         return 1
     fi
     dpkg-source --no-check -x "$work/download-$package"/*.dsc "$work/$folder" >/dev/null
-    # Our fixes for the mingw build, each file saying why (patches/<package>-*.patch).
-    for fix in "$here/patches/$package"-*.patch; do
-        [ -f "$fix" ] || continue
-        patch -d "$work/$folder" -p1 --quiet <"$fix"
-    done
     touch "$work/$folder/.unpacked"
 }
 
