@@ -78,8 +78,10 @@ TRANSLATIONS=(qtbase_bg.qm qt_bg.qm)
 
 die() { echo "build-qt: $*" >&2; exit 1; }
 
+# The version of the source package an installed package was built from (a rebuild of the same
+# source adds "+b1" to the package's own version, not to its source's).
 version_of() {
-    dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true
+    dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true
 }
 
 as_root() {
