@@ -362,7 +362,8 @@ def check_results(args):
     on_linux = read_workbook(args.reader, linux_book)
     if NAME not in on_windows:
         raise Failure("the workbook has no %s:\n%s" % (NAME, on_windows))
-    if on_windows != on_linux:
+    # The files are named as each system writes paths: the folder given, then "\\" or "/".
+    if on_windows.replace("\\", "/") != on_linux:
         raise Failure("the Windows workbook reads otherwise than the Linux one:\n--- Windows\n"
                       "%s\n--- Linux\n%s" % (on_windows, on_linux))
     print("Клас 7а.xlsx as openpyxl reads it, the same as the Linux program's:")
