@@ -77,7 +77,7 @@ TEST(Startup, EmptySettingsFilePassesAndDisablesTheAppearanceMenu) {
     auto& e = h.Launch();
     EXPECT_FALSE(e.ended());
     EXPECT_FALSE(e.model().mnu_cwiat_fint.enabled);
-    EXPECT_EQ(e.state().Setting(31), 1);
+    EXPECT_EQ(e.state().Get(Setting::FirstQuestion), 1);
 }
 
 TEST(Startup, ASettingsFileOfAnotherTestOrVersionEndsWithItsMessageAndNoGuard) {

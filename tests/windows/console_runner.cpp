@@ -13,10 +13,11 @@
 #include <windows.h>
 #endif
 
-#include "app/results_folder.h"
-#include "content/packed_program.h"
-#include "platform/files.h"
-#include "run/test_nach.h"
+#include "base/files.h"
+#include "base/results_folder.h"
+#include "engine/run/quiz_run.h"
+#include "formats/packed_program.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int main() {
     ports.clock = &clock;
     ports.random = &random;
     ports.fonts = &fonts;
-    Test_Nach engine(std::move(packed.content), folder, ports);
+    QuizRun engine(std::move(packed.content), folder, ports);
     engine.Form_Load();
     if (engine.ended()) {
         std::cout << "ended at start-up\n";

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pictures/picture_content.h"
+#include "engine/pictures/picture_content.h"
 
 namespace umnikon {
 namespace {
@@ -59,7 +59,7 @@ TEST(PictureViewer, StartWithoutStartPictureShowsNothing) {
 }
 
 TEST(PictureViewer, AFlagWithoutAPictureCountsAsNoPicture) {
-    TestContent content = MakeContent();
+    QuizContent content = MakeContent();
     content.SetList(ContentList::Grafika_Spi_W, 0, {"1"});
     Harness h(content);
     auto& e = h.Start();
@@ -231,8 +231,8 @@ TEST(PictureViewer, ClicksAndScrollsDoNothingWithoutAPicture) {
 // "Обясни" on question 1 once it has an answer.
 class ExplanationPicture : public ::testing::Test {
   protected:
-    Test_Nach& ExplainQuestionOne(std::initializer_list<PictureSlot> pictures,
-                                  std::map<int, double> settings) {
+    QuizRun& ExplainQuestionOne(std::initializer_list<PictureSlot> pictures,
+                                std::map<int, double> settings) {
         h = std::make_unique<Harness>(WithPictures(MakeContent(), pictures));
         settings[6] = 1;  // explanations
         auto& e = h->Start(settings);

@@ -1,12 +1,12 @@
-#include "results/result_file.h"
+#include "engine/run/result_file.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "results/run_driver.h"
+#include "base/cp1251.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
-#include "text/cp1251.h"
 
 namespace umnikon {
 namespace {

@@ -6,12 +6,12 @@
 #include <iterator>
 #include <string>
 
-#include "run/test_nach.h"
-#include "text/cp1251.h"
+#include "base/cp1251.h"
+#include "engine/run/quiz_run.h"
 
 namespace umnikon::testing {
 
-inline void Register(Test_Nach& e, const std::string& name = "", const std::string& number = " 5",
+inline void Register(QuizRun& e, const std::string& name = "", const std::string& number = " 5",
                      const std::string& klass = "10а") {
     e.model().Text_Dru[0].text = name;
     e.model().klas[0].text = number;
@@ -19,12 +19,12 @@ inline void Register(Test_Nach& e, const std::string& name = "", const std::stri
     e.cmdTest_Click(0);
 }
 
-inline int RightPlace(const Test_Nach& e) {
+inline int RightPlace(const QuizRun& e) {
     return e.state().answers[e.state().currentQuestion].rightPlace;
 }
 
 // Chooses the right option of the question on screen, or a wrong one.
-inline void Choose(Test_Nach& e, bool right) {
+inline void Choose(QuizRun& e, bool right) {
     const int r = RightPlace(e);
     e.Otgowor_Click(right ? r : r % e.state().optionCount + 1);
 }

@@ -19,7 +19,7 @@ double Hundred(int n) {
     return (n - 1 + 0.5) / 100.0;
 }
 
-std::vector<int> Questions(Test_Nach& e) {
+std::vector<int> Questions(QuizRun& e) {
     std::vector<int> order;
     for (int k = 1; k <= e.state().questionCount; ++k) order.push_back(e.QuestionAt(k));
     return order;

@@ -8,15 +8,15 @@ namespace {
 using testing::Harness;
 using testing::MakeContent;
 
-void Register(Test_Nach& e, const std::string& name = "Иван Петров",
-              const std::string& number = " 5", const std::string& klass = "10а") {
+void Register(QuizRun& e, const std::string& name = "Иван Петров", const std::string& number = " 5",
+              const std::string& klass = "10а") {
     e.model().Text_Dru[0].text = name;
     e.model().klas[0].text = number;
     e.model().klas[1].text = klass;
     e.cmdTest_Click(0);
 }
 
-const AnswerRecord& Current(Test_Nach& e) {
+const AnswerRecord& Current(QuizRun& e) {
     return e.state().answers[e.state().currentQuestion];
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "results/run_driver.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
 
 namespace umnikon {
@@ -25,7 +25,7 @@ struct AidRun {
         Register(*e);
     }
     Harness h;
-    Test_Nach* e = nullptr;
+    QuizRun* e = nullptr;
 };
 
 TEST(Aid, StrikesOutAPlaceFixedByQuestionAndRightPlace) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "results/run_driver.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
 
 namespace umnikon {
@@ -24,7 +24,7 @@ SettingsDescription WithGrades(std::map<int, double> records) {
 
 // Answers positions 1..20 of a 20-question run: `right` of them right, the
 // first `aided` of those after using the aid; stays on position 20.
-void AnswerTwenty(Harness& h, Test_Nach& e, int right, int aided) {
+void AnswerTwenty(Harness& h, QuizRun& e, int right, int aided) {
     for (int p = 1; p <= 20; ++p) {
         ASSERT_EQ(e.state().position, p);
         if (p <= aided) {

@@ -47,7 +47,7 @@ class TimedRun {
     }
 
     Harness h;
-    Test_Nach& e;
+    QuizRun& e;
 };
 
 }  // namespace umnikon::testing
