@@ -18,6 +18,7 @@
 #include "runner/main_window.h"
 #include "runner/qt_ports.h"
 #include "support/harness.h"
+#include "support/quiz_run_probe.h"
 
 using namespace umnikon;
 
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
     QuizRun engine(testing::ReadBundleFile(UMNIKON_SAMPLE_BUNDLE), results.path(), ports);
     engine.Form_Load();
     if (engine.ended()) return 1;
-    engine.model().Timer1.interval = 40;  // 25 seconds of the test per real second
+    Probe(engine).model().Timer1.interval = 40;  // 25 seconds of the test per real second
 
     MainWindow window(engine);
     program.SetParent(&window);

@@ -264,6 +264,10 @@ std::string FormatQuestionLine(const RunWho& who, const QuestionLine& line, char
                 separator);
 }
 
+const std::string& SummaryLineMark() {
+    return Words().success;
+}
+
 char SeparatorOf(std::string_view line) {
     return line.find('\t') != std::string_view::npos ? '\t' : ',';
 }

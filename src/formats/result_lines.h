@@ -92,6 +92,10 @@ struct ParsedLine {
     QuestionLine question;
 };
 
+// The bytes every summary line starts with, in the file's code page: a reader that meets them
+// inside another line has found the start of a report.
+const std::string& SummaryLineMark();
+
 // The separator of a line: a tab when it holds one, else a comma.
 char SeparatorOf(std::string_view line);
 

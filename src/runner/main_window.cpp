@@ -133,8 +133,8 @@ QAction* MainWindow::Action(const MenuItem& item) const {
 }
 
 void MainWindow::BuildMenus() {
-    auto& m = engine_.model();
-    auto add = [this](QMenu* menu, MenuItem& item, std::function<void()> handler) {
+    const auto& m = engine_.model();
+    auto add = [this](QMenu* menu, const MenuItem& item, std::function<void()> handler) {
         QAction* action = menu != nullptr ? menu->addAction(Q(item.caption))
                                           : menuBar()->addAction(Q(item.caption));
         action->setObjectName(Q(item.name));
@@ -178,7 +178,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildControls() {
-    auto& m = engine_.model();
+    const auto& m = engine_.model();
     frame_ = new QWidget(surface_);
     frame_->setObjectName("Frame1");
     frame_->setAutoFillBackground(true);
@@ -248,7 +248,7 @@ void MainWindow::BuildControls() {
     picture_->clicked = [this] { Dispatch([this] { engine_.Picture_T_Click(); }); };
     widgets_[&m.Picture_T] = picture_;
     fullSize_ = new FullSizePictureWindow(this, pictures_, dpi_);
-    fullSize_->closed = [this] { engine_.model().fullSize.visible = false; };
+    fullSize_->closed = [this] { engine_.Test_GraO_Unload(); };
     auto* h = new QScrollBar(Qt::Horizontal, picture_);
     auto* v = new QScrollBar(Qt::Vertical, picture_);
     widgets_[&m.HScroll_T] = h;
@@ -276,13 +276,13 @@ void MainWindow::BuildControls() {
         }
     };
 
-    for (Control* c : m.AllControls()) {
+    for (const Control* c : m.AllControls()) {
         if (QWidget* w = Widget(*c)) {
             w->setObjectName(Q(c->ObjectName()));
             syncs_.emplace_back(c, ControlSync(w, fonts_, dpi_));
         }
     }
-    for (MenuItem* item : m.AllMenuItems()) {
+    for (const MenuItem* item : m.AllMenuItems()) {
         if (Action(*item) != nullptr) menus_.emplace_back(item, *item);
     }
     // Labels lie over the bars so that the bars get their tooltips.
@@ -291,7 +291,7 @@ void MainWindow::BuildControls() {
 
 void MainWindow::SyncFromModel() {
     syncing_ = true;
-    auto& m = engine_.model();
+    const auto& m = engine_.model();
     if (!shownKnown_ || m.caption != shownCaption_) setWindowTitle(Q(m.caption));
     if (!shownKnown_ || m.backColor != shownBackColor_) {
         QPalette palette = surface_->palette();
@@ -359,8 +359,8 @@ void MainWindow::PopUpHelpMenu() {
 }
 
 void MainWindow::BuildAccessibility() {
-    auto& m = engine_.model();
-    for (Control* c : m.AllControls()) {
+    const auto& m = engine_.model();
+    for (const Control* c : m.AllControls()) {
         if (QWidget* w = Widget(*c)) NameInnerParts(w, Q(SpokenName(*c)));
     }
     announcer_ = new Announcer(surface_);
@@ -391,11 +391,10 @@ void MainWindow::BuildAccessibility() {
 }
 
 void MainWindow::SyncAccessibility() {
-    auto& m = engine_.model();
+    const auto& m = engine_.model();
     if (!m.announcements.empty()) {
         QStringList said;
-        for (const auto& text : m.announcements) said << Q(text);
-        m.announcements.clear();
+        for (const auto& text : engine_.TakeAnnouncements()) said << Q(text);
         announcer_->Say(said.join('\n'));
     }
 }
@@ -410,13 +409,13 @@ void MainWindow::OpenMenuBarFromKeyboard() {
 }
 
 void MainWindow::TakeTypedText() {
-    auto& m = engine_.model();
+    const auto& m = engine_.model();
     if (auto* name = qobject_cast<QLineEdit*>(Widget(m.Text_Dru[0]))) {
-        engine_.SetTypedText(m.Text_Dru[0], name->text().toStdString());
+        engine_.Text_Dru_Change(0, name->text().toStdString());
     }
-    for (auto& k : m.klas) {
-        if (auto* combo = qobject_cast<QComboBox*>(Widget(k))) {
-            engine_.SetTypedText(k, combo->currentText().toStdString());
+    for (int k = 0; k < static_cast<int>(m.klas.size()); ++k) {
+        if (auto* combo = qobject_cast<QComboBox*>(Widget(m.klas[static_cast<std::size_t>(k)]))) {
+            engine_.klas_Change(k, combo->currentText().toStdString());
         }
     }
 }
@@ -466,7 +465,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::BuildTabOrder() {
     // Top to bottom and left to right, as the student reads the window.
-    auto& m = engine_.model();
+    const auto& m = engine_.model();
     for (int i = 0; i <= 6; ++i) Widget(m.Text_otg[i])->setFocusPolicy(Qt::ClickFocus);
     for (int i = 1; i <= 3; ++i) Widget(m.Text_Dru[i])->setFocusPolicy(Qt::NoFocus);
     Widget(m.Text_Dru[4])->setFocusPolicy(Qt::NoFocus);
@@ -508,7 +507,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         (focus != nullptr && qobject_cast<QComboBox*>(focus->parentWidget()) != nullptr)) {
         return QMainWindow::eventFilter(watched, event);
     }
-    auto& m = engine_.model();
+    const auto& m = engine_.model();
     const int key = pressed->key();
     auto usable = [](const Control& c) { return c.visible && c.enabled; };
     if (key >= Qt::Key_1 && key <= Qt::Key_6) {

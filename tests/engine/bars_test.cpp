@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/timed_run.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -16,7 +17,7 @@ const Rect& Shape(const TimedRun& run, int k) {
 TEST(ProgressStripe, TwentyQuestionsFillTheStripeInSteps) {
     TimedRun run({{16, 1}});
     ASSERT_EQ(run.e.state().bars.stripeStep(), 300);
-    auto& s = run.e.state();
+    auto& s = Probe(run.e).state();
     int rights = 0;
     for (int p = 1; p <= 20; ++p) {
         const bool right = p % 3 != 0;
@@ -24,7 +25,7 @@ TEST(ProgressStripe, TwentyQuestionsFillTheStripeInSteps) {
         s.position = static_cast<std::int16_t>(p);
         s.answers[p].rightPlace = 1;
         s.answers[p].answer = right ? 1 : 2;
-        run.e.StripeStep();
+        Probe(run.e).StripeStep();
         const int wrongs = p - rights;
         // White shrinks from below; green sits on it, red at the bottom.
         EXPECT_NEAR(Shape(run, 4).height, 6000 - 300 * p, kNear) << p;
@@ -45,13 +46,13 @@ TEST(ProgressStripe, TwentyQuestionsFillTheStripeInSteps) {
 
 TEST(ProgressStripe, NeverMoreStepsThanPositionsReached) {
     TimedRun run({{16, 1}});
-    auto& s = run.e.state();
+    auto& s = Probe(run.e).state();
     s.position = 2;
-    for (int i = 0; i < 3; ++i) run.e.StripeStep();
+    for (int i = 0; i < 3; ++i) Probe(run.e).StripeStep();
     EXPECT_NEAR(run.e.state().bars.whiteHeight(), 6000 - 2 * 300, kNear);
     // The spent calls also hold back the next position.
     s.position = 3;
-    run.e.StripeStep();
+    Probe(run.e).StripeStep();
     EXPECT_NEAR(run.e.state().bars.whiteHeight(), 6000 - 2 * 300, kNear);
     EXPECT_EQ(s.stripeCalls, 4);
 }
@@ -84,7 +85,7 @@ TEST(TimeBar, RunsDownOnceAndThenStandsStill) {
     EXPECT_NEAR(Shape(run, 0).height, 500, kNear);
     EXPECT_NEAR(Shape(run, 1).top, 4580 - 3600, kNear);
     EXPECT_NEAR(Shape(run, 1).height, 20 + 3600, kNear);
-    run.e.TimeBarStep();
+    Probe(run.e).TimeBarStep();
     EXPECT_NEAR(Shape(run, 0).height, 500, kNear);
     EXPECT_EQ(b.timeSteps(), 600);
 }
@@ -121,7 +122,7 @@ TEST(TimeBar, TheTestLimitIsNeverRestarted) {
     TimedRun run({{35, 10}, {14, 1}, {3, 1}});
     run.Tick(10);
     run.AnswerAndNext();
-    run.e.TimeBarRestart();
+    Probe(run.e).TimeBarRestart();
     EXPECT_EQ(run.e.state().bars.timeSteps(), 10);
     EXPECT_NEAR(Shape(run, 0).height, 4100 - 60, kNear);
 }
@@ -130,7 +131,7 @@ TEST(ClosingBar, FillsStepByStep) {
     TimedRun run({{35, 10}});
     ASSERT_EQ(run.e.state().bars.closeStep(), 11);  // 6600 / 600
     EXPECT_FALSE(run.e.model().Shape_Lenta[5].visible);
-    for (int i = 0; i < 3; ++i) run.e.ClosingBarStep();
+    for (int i = 0; i < 3; ++i) Probe(run.e).ClosingBarStep();
     EXPECT_TRUE(run.e.model().Shape_Lenta[5].visible);
     EXPECT_TRUE(run.e.model().Shape_Lenta[6].visible);
     EXPECT_NEAR(Shape(run, 5).left, 3720 + 33, kNear);
@@ -140,10 +141,10 @@ TEST(ClosingBar, FillsStepByStep) {
 
 TEST(ClosingBar, WithoutATimeLimitOneStepWritesItAll) {
     TimedRun run({});
-    run.e.ClosingBarStep();
+    Probe(run.e).ClosingBarStep();
     EXPECT_NEAR(Shape(run, 5).width, 0, kNear);
     EXPECT_NEAR(Shape(run, 6).width, 6620, kNear);
-    run.e.ClosingBarStep();
+    Probe(run.e).ClosingBarStep();
     EXPECT_NEAR(Shape(run, 6).width, 6620, kNear);
     EXPECT_EQ(run.e.state().bars.closeSteps(), 1);
 }

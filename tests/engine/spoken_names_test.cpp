@@ -28,7 +28,7 @@ TEST(SpokenNames, EveryControlHasOneBeforeAndDuringTheRun) {
     Harness h(WithPictures(MakeContent(20, 6), {{PictureStore::Test_GraW, 0, 50, 50}}));
     auto& e = h.Start({{12, 1}, {20, 1}});
     auto check = [&](const char* when) {
-        for (Control* c : e.model().AllControls()) {
+        for (const Control* c : e.model().AllControls()) {
             EXPECT_TRUE(Meaningful(SpokenName(*c)))
                 << when << ": " << c->ObjectName() << " \"" << SpokenName(*c) << "\"";
         }
@@ -113,24 +113,21 @@ TEST(SpokenNames, ThePictureIsNamedByTheAuthorsTextAlternative) {
 TEST(Announcements, QuestionChoiceAndTimeOut) {
     testing::TimedRun run({{3, 1}, {35, 1}});
     auto& e = run.e;
-    auto& said = e.model().announcements;
+    const auto said = e.TakeAnnouncements();
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.back(), "Въпрос 1 от 20: Въпрос 1");
-    said.clear();
     e.Otgowor_Click(3);
-    EXPECT_EQ(said, std::vector<std::string>{"Избран отговор 3: Отговор 1.3"});
-    said.clear();
+    EXPECT_EQ(e.TakeAnnouncements(), std::vector<std::string>{"Избран отговор 3: Отговор 1.3"});
     e.Otgowor_Click(3);  // no change, nothing to say
-    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(e.TakeAnnouncements().empty());
     e.cmdTest_Click(4);
     e.cmdTest_Click(3);  // back: the question, then its choice shown again
-    EXPECT_EQ(said,
+    EXPECT_EQ(e.TakeAnnouncements(),
               (std::vector<std::string>{"Въпрос 2 от 20: Въпрос 2", "Въпрос 1 от 20: Въпрос 1",
                                         "Избран отговор 3: Отговор 1.3"}));
-    said.clear();
     run.Tick(61);
     EXPECT_TRUE(e.ended());
-    EXPECT_EQ(said, std::vector<std::string>{kTimeOutAnnouncement});
+    EXPECT_EQ(e.TakeAnnouncements(), std::vector<std::string>{kTimeOutAnnouncement});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "support/harness.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -115,7 +116,7 @@ TEST(Startup, RestartGuardStates) {
         auto& e = h.Start();
         EXPECT_FALSE(e.ended());
         EXPECT_EQ(std::filesystem::file_size(h.File("QZ_LAND.0AS")), 0u);
-        e.EndOfTest();  // an orderly end closes the guard with its content
+        Probe(e).EndOfTest();  // an orderly end closes the guard with its content
         EXPECT_EQ(std::filesystem::file_size(h.File("QZ_LAND.0AS")), 3u);
     }
     {  // empty (a run in progress or killed): refused, guard left alone

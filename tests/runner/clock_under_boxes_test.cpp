@@ -25,6 +25,7 @@
 #include "runner/qt_ports.h"
 #include "support/harness.h"
 #include "support/qt_app.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -48,7 +49,7 @@ class RealWindow : public ::testing::Test {
         engine = std::make_unique<QuizRun>(testing::MakeContent(), folder.path(), program.ports);
         engine->Form_Load();
         ASSERT_FALSE(engine->ended());
-        engine->model().Timer1.interval = kTickMs;
+        Probe(*engine).model().Timer1.interval = kTickMs;
         window = std::make_unique<MainWindow>(*engine);
         program.SetParent(window.get());
         window->show();

@@ -13,6 +13,7 @@
 #include "runner/twips.h"
 #include "support/harness.h"
 #include "support/qt_app.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -52,7 +53,7 @@ TEST(MainWindowView, WidgetsFollowTheModel) {
               QColor(18, 70, 30));
 
     // A model change shows after the next sync.
-    e.model().Text_otg[7].text = "друго";
+    Probe(e).model().Text_otg[7].text = "друго";
     w.SyncFromModel();
     EXPECT_EQ(Find<QPlainTextEdit>(w, "Text_otg_7")->toPlainText(), "друго");
 }

@@ -15,6 +15,7 @@
 #include "engine/pictures/picture_content.h"
 #include "runner/main_window.h"
 #include "support/qt_app.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -96,7 +97,7 @@ TEST(FloodOnTheWindow, ShowsUnderTheControlsAndGoes) {
     QWidget* surface = w.centralWidget();
     const QImage before = surface->grab().toImage();
 
-    PenaltySpots& flood = e.model().penaltySpots;
+    PenaltySpots& flood = Probe(e).model().penaltySpots;
     flood.spots = RandomSpots(30000, 9).spots;
     ++flood.generation;
     w.SyncFromModel();

@@ -30,6 +30,7 @@
 #include "runner/translations.h"
 #include "runner/twips.h"
 #include "support/qt_app.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(StudentAccess, TheTextAreasOwnMenuIsInBulgarian) {
 
 TEST_F(StudentAccess, OneLineBoxesShowTheBeginningOfTheirText) {
     Open({{4, 1}, {12, 1}});
-    auto& m = h.engine().model();
+    auto& m = Probe(h.engine()).model();
     auto* grade = Get<QLineEdit>("Text_Dru_3");
     m.Text_Dru[3].text = "Много добър (5.00)";
     window->SyncFromModel();

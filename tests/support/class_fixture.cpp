@@ -26,9 +26,9 @@ void Computer::Run(const Student& s) {
     // Every box is answered "Да": going on without an answer, the aid, "Изход".
     h.prompter.answers.assign(1000, Answer::Yes);
     QuizRun& e = h.StartWith(settings_);
-    e.model().Text_Dru[0].text = s.name;
-    e.model().klas[0].text = s.number;
-    e.model().klas[1].text = s.klass;
+    e.Text_Dru_Change(0, s.name);
+    e.klas_Change(0, s.number);
+    e.klas_Change(1, s.klass);
     e.cmdTest_Click(0);
     if (e.state().currentQuestion != 1) throw std::logic_error("the run did not start");
     for (int q = 1; q <= e.state().questionCount && !e.ended(); ++q) {

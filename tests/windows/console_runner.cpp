@@ -76,9 +76,9 @@ int main() {
         std::cout << "ended at start-up\n";
         return 0;
     }
-    engine.model().Text_Dru[0].text = "Ученик";
-    engine.model().klas[0].text = " 5";
-    engine.model().klas[1].text = "10а";
+    engine.Text_Dru_Change(0, "Ученик");
+    engine.klas_Change(0, " 5");
+    engine.klas_Change(1, "10а");
     engine.cmdTest_Click(0);
     std::cout << "started, question " << engine.state().currentQuestion << "\n";
     return 0;

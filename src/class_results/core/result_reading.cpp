@@ -97,7 +97,7 @@ bool SameWho(const ParsedLine& a, const ParsedLine& b) {
 // line, and the next run appended its start line right after it).
 void SplitGlued(std::string_view text, const TestNames& names, std::uint32_t line, bool cut,
                 std::vector<Item>& items) {
-    static const std::string summary = Utf8ToCp1251("% успеваемост:");
+    const std::string& summary = SummaryLineMark();
     // Two lines of the quiz glued together are a few hundred bytes; a longer
     // line is something else, and searching it could take long.
     constexpr std::size_t kLongestGlued = 16 * 1024;

@@ -56,7 +56,27 @@ void QuizRun::EndProgram() {
     ended_ = true;
 }
 
-void QuizRun::SetTypedText(Control& control, const std::string& text) {
+void QuizRun::Text_Dru_Change(int index, const std::string& text) {
+    if (index >= 0 && index < static_cast<int>(model_.Text_Dru.size())) {
+        TakeTypedText(model_.Text_Dru[static_cast<std::size_t>(index)], text);
+    }
+}
+
+void QuizRun::klas_Change(int index, const std::string& text) {
+    if (index >= 0 && index < static_cast<int>(model_.klas.size())) {
+        TakeTypedText(model_.klas[static_cast<std::size_t>(index)], text);
+    }
+}
+
+std::vector<std::string> QuizRun::TakeAnnouncements() {
+    return std::exchange(model_.announcements, {});
+}
+
+void QuizRun::Test_GraO_Unload() {
+    model_.fullSize.visible = false;
+}
+
+void QuizRun::TakeTypedText(Control& control, const std::string& text) {
     if (control.maxLength > 0) {
         // The limit counts characters, not the bytes of their UTF-8 form.
         std::size_t chars = 0, i = 0;

@@ -28,6 +28,10 @@ enum class ReportOutcome : std::uint8_t {
 // The five-character numbering label of an option place in a numbering style.
 std::string OptionLabel(int style, int place);
 
+namespace testing {
+class QuizRunProbe;
+}
+
 class QuizRun {
   public:
     QuizRun(QuizContent content, std::filesystem::path resultsFolder, EnginePorts ports);
@@ -62,17 +66,32 @@ class QuizRun {
     void mnu_Test_Dis_OtgoworiN_Click();
     void mnu_help_dopuln_pomoshN_Click();
 
-    // Text typed by the student flows back into the model through these.
-    void SetTypedText(Control& control, const std::string& text);
+    // Text typed by the student flows back into the model through these
+    // before any other handler runs: the name box `Text_Dru(0)` and the
+    // number and class boxes `klas(0)`, `klas(1)`.
+    void Text_Dru_Change(int index, const std::string& text);
+    void klas_Change(int index, const std::string& text);
+    // The full-size picture window was closed by its frame.
+    void Test_GraO_Unload();
+    // The announcements for screen readers since the last call, oldest first;
+    // the view speaks them.
+    std::vector<std::string> TakeAnnouncements();
 
+    // What the view shows and the tests check: the window model, the state of
+    // the run, the content, the appearance list. Only the handlers change them.
     bool ended() const { return ended_; }
-    WindowModel& model() { return model_; }
     const WindowModel& model() const { return model_; }
-    RunState& state() { return state_; }
     const RunState& state() const { return state_; }
     const QuizContent& content() const { return content_; }
-    AppearanceList& appearance() { return appearance_; }
+    const AppearanceList& appearance() const { return appearance_; }
     const std::filesystem::path& resultsFolder() const { return resultsFolder_; }
+    // The end of test has begun; a message box or the appearance dialog is open now.
+    bool endingTest() const { return endingTest_; }
+    bool promptOpen() const { return promptsOpen_ > 0; }
+
+  private:
+    // Tests reach the procedures below through this probe (tests/support).
+    friend class testing::QuizRunProbe;
 
     // Shows a catalogue message; "Yes" or "No". The clock ticks on while the
     // box is open; a box the program closed, or any box after which the
@@ -80,8 +99,6 @@ class QuizRun {
     std::string Greska_Otgowor1(MessageCode code);
     // Shows any box through the prompter under the same rules.
     Answer ShowBox(const Message& message);
-    // A message box or the appearance dialog is open now.
-    bool promptOpen() const { return promptsOpen_ > 0; }
     // Shows a catalogue message and ends the program, every file closed.
     void FatalMessage(MessageCode code);
 
@@ -138,7 +155,6 @@ class QuizRun {
     // `leaving`: the student chose to leave, and the guard goes once the
     // report is safe.
     void EndOfTest(bool leaving = false);
-    bool endingTest() const { return endingTest_; }
 
     // Remove-a-wrong-answer aid
     void RemoveWrongAnswer();
@@ -175,8 +191,9 @@ class QuizRun {
     // Who ran the test, as the result lines name them.
     RunWho Who() const;
     ReportOutcome WriteReport();
+    // Text typed into a box, cut to its length.
+    void TakeTypedText(Control& control, const std::string& text);
 
-  private:
     void EndProgram();
     // Closes every open box and the appearance dialog, as if answered No.
     void CloseOpenBoxes();

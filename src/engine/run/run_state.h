@@ -39,23 +39,41 @@ using LayoutRatioTable = std::array<std::array<float, 4>, kLayoutSlots>;
 struct BarGeometry {
     std::array<float, 31> v{};
     float& rightDrawn() { return v[0]; }
+    float rightDrawn() const { return v[0]; }
     float& redTop() { return v[1]; }
+    float redTop() const { return v[1]; }
     float& greenTop() { return v[2]; }
+    float greenTop() const { return v[2]; }
     float& redHeight() { return v[4]; }
+    float redHeight() const { return v[4]; }
     float& greenHeight() { return v[5]; }
+    float greenHeight() const { return v[5]; }
     float& whiteHeight() { return v[6]; }
+    float whiteHeight() const { return v[6]; }
     float& stripeStep() { return v[7]; }
+    float stripeStep() const { return v[7]; }
     float& stripeAdvanced() { return v[9]; }
+    float stripeAdvanced() const { return v[9]; }
     float& elapsedTop() { return v[12]; }
+    float elapsedTop() const { return v[12]; }
     float& remainingHeight() { return v[15]; }
+    float remainingHeight() const { return v[15]; }
     float& elapsedHeight() { return v[16]; }
+    float elapsedHeight() const { return v[16]; }
     float& timeSteps() { return v[19]; }
+    float timeSteps() const { return v[19]; }
     float& timeStep() { return v[20]; }
+    float timeStep() const { return v[20]; }
     float& closeLeft() { return v[21]; }
+    float closeLeft() const { return v[21]; }
     float& closeWidth() { return v[25]; }
+    float closeWidth() const { return v[25]; }
     float& closeDoneWidth() { return v[26]; }
+    float closeDoneWidth() const { return v[26]; }
     float& closeSteps() { return v[29]; }
+    float closeSteps() const { return v[29]; }
     float& closeStep() { return v[30]; }
+    float closeStep() const { return v[30]; }
 };
 
 struct RunState {

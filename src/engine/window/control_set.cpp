@@ -330,6 +330,16 @@ std::vector<Control*> WindowModel::AllControls() {
     return all;
 }
 
+std::vector<const Control*> WindowModel::AllControls() const {
+    const auto all = const_cast<WindowModel*>(this)->AllControls();
+    return {all.begin(), all.end()};
+}
+
+std::vector<const MenuItem*> WindowModel::AllMenuItems() const {
+    const auto all = const_cast<WindowModel*>(this)->AllMenuItems();
+    return {all.begin(), all.end()};
+}
+
 std::vector<MenuItem*> WindowModel::AllMenuItems() {
     return {&mnuKrajtest,
             &mnu_cwiat_fint,

@@ -209,7 +209,9 @@ struct WindowModel {
 
     // Every control, in the order the layout walks them, for generic code.
     std::vector<Control*> AllControls();
+    std::vector<const Control*> AllControls() const;
     std::vector<MenuItem*> AllMenuItems();
+    std::vector<const MenuItem*> AllMenuItems() const;
 };
 
 // The main window as designed, before start-up changes anything.

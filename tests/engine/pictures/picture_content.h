@@ -33,9 +33,9 @@ inline QuizContent WithPictures(QuizContent content, std::initializer_list<Pictu
 
 // Registers a student; with unshuffled questions question 1 is then shown.
 inline void Register(QuizRun& e) {
-    e.model().Text_Dru[0].text = "Иван Петров";
-    e.model().klas[0].text = " 5";
-    e.model().klas[1].text = "10а";
+    e.Text_Dru_Change(0, "Иван Петров");
+    e.klas_Change(0, " 5");
+    e.klas_Change(1, "10а");
     e.cmdTest_Click(0);
 }
 

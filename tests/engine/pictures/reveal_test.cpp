@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/pictures/picture_content.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -49,9 +50,9 @@ TEST_P(EffectChoice, FollowsTheQuestionOrder) {
     content.SetList(ContentList::Rev_Graf, 0, {std::to_string(c.effects), "", ""});
     Harness h(content);
     auto& e = h.Start();
-    e.state().currentQuestion = static_cast<std::int16_t>(c.question);
-    e.state().order = {c.orderStep, c.orderOffset};
-    e.StartReveal();
+    Probe(e).state().currentQuestion = static_cast<std::int16_t>(c.question);
+    Probe(e).state().order = {c.orderStep, c.orderOffset};
+    Probe(e).StartReveal();
     EXPECT_EQ(e.state().revealEffect, c.effect);
 }
 
@@ -119,7 +120,7 @@ TEST_P(RevealCells, EachStepUncoversTheCellOfTheSampleEffect) {
     auto& e = h.Start({{6, 1}, {18, 1}});
     Register(e);
     ASSERT_EQ(e.state().currentQuestion, 1);
-    e.state().order.orderOffset = c.effect - 1;  // question 1 then takes effect c.effect
+    Probe(e).state().order.orderOffset = c.effect - 1;  // question 1 then takes effect c.effect
     AnswerAndExplain(e);
     ASSERT_EQ(e.state().revealEffect, c.effect);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/pictures/picture_content.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -83,9 +84,9 @@ TEST_P(ScrollRange, FollowsHowMuchLargerThePictureIs) {
     Harness h(WithPictures(MakeContent(),
                            {{PictureStore::Test_GraW, 0, c.pictureWidth, c.pictureHeight}}));
     auto& e = h.Start();
-    e.model().Picture_T.geometry.width = c.areaWidth;
-    e.model().Picture_T.geometry.height = c.areaHeight;
-    e.LoadAndSize();
+    Probe(e).model().Picture_T.geometry.width = c.areaWidth;
+    Probe(e).model().Picture_T.geometry.height = c.areaHeight;
+    Probe(e).LoadAndSize();
     const auto& m = e.model();
     EXPECT_EQ(m.HScroll_T.max, c.hMax);
     EXPECT_EQ(m.HScroll_T.smallChange, c.hStep);
@@ -190,10 +191,10 @@ TEST_P(FullSize, OpensUnlessThePictureFitsBothWays) {
     Harness h(WithPictures(MakeContent(),
                            {{PictureStore::Test_GraW, 0, c.pictureWidth, c.pictureHeight}}));
     auto& e = h.Start();
-    e.model().Picture_T.geometry.width = 3000;
-    e.model().Picture_T.geometry.height = 3000;
+    Probe(e).model().Picture_T.geometry.width = 3000;
+    Probe(e).model().Picture_T.geometry.height = 3000;
     e.HScroll_T_Change(3);
-    e.model().canvas.copies.clear();
+    Probe(e).model().canvas.copies.clear();
     e.Picture_T_Click();
     const FullSizeWindow& full = e.model().fullSize;
     EXPECT_EQ(full.visible, c.opens);

@@ -13,9 +13,9 @@ namespace umnikon::testing {
 
 inline void Register(QuizRun& e, const std::string& name = "", const std::string& number = " 5",
                      const std::string& klass = "10а") {
-    e.model().Text_Dru[0].text = name;
-    e.model().klas[0].text = number;
-    e.model().klas[1].text = klass;
+    e.Text_Dru_Change(0, name);
+    e.klas_Change(0, number);
+    e.klas_Change(1, klass);
     e.cmdTest_Click(0);
 }
 
@@ -37,7 +37,7 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 // How many reports a result file holds (their summary lines).
 inline int ReportCount(const std::filesystem::path& file) {
     const std::string bytes = ReadBytes(file);
-    const std::string summary = Utf8ToCp1251("% успеваемост: ");
+    const std::string& summary = SummaryLineMark();
     int count = 0;
     for (auto at = bytes.find(summary); at != std::string::npos; at = bytes.find(summary, at + 1))
         ++count;

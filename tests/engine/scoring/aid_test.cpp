@@ -2,6 +2,7 @@
 
 #include "engine/results/run_driver.h"
 #include "support/harness.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -114,7 +115,7 @@ TEST(Aid, UsingItAgainOnALaterVisitAddsNoSecondPenalty) {
     h.prompter.Script({Answer::Yes});
     e.cmdTest_Click(5);
     EXPECT_EQ(e.state().answers[1].hintUsed, 1);
-    e.Score(1);
+    Probe(e).Score(1);
     EXPECT_EQ(e.state().percent, 10);  // 0.5 of 5
 }
 
