@@ -19,11 +19,11 @@ std::string PathToUtf8(const std::filesystem::path& path) {
 
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
 #ifdef _WIN32
-    const std::string narrow(mode);
+    const std::string narrow = std::string(mode) + "N";  // not inherited
     const std::wstring wideMode(narrow.begin(), narrow.end());
     return ::_wfopen(path.c_str(), wideMode.c_str());
 #else
-    return std::fopen(path.c_str(), mode);
+    return std::fopen(path.c_str(), (std::string(mode) + "e").c_str());  // O_CLOEXEC
 #endif
 }
 

@@ -19,7 +19,9 @@ std::filesystem::path PathFromUtf8(std::string_view text);
 // The UTF-8 text of a path, for messages and for anything built of texts.
 std::string PathToUtf8(const std::filesystem::path& path);
 
-// std::fopen for any file name (_wfopen on Windows).
+// std::fopen for any file name (_wfopen on Windows). The file is never inherited
+// by a program started meanwhile: a helper process Qt starts must not keep the
+// restart guard or a result file open after the program has closed it.
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
 // Deletes a file that may be marked read-only (on Windows also hidden, system

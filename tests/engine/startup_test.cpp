@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
+
 #include <fstream>
 
 #include "support/harness.h"
@@ -128,6 +132,26 @@ TEST(Startup, RestartGuardStates) {
         EXPECT_EQ(std::filesystem::file_size(h.File("QZ_LAND.0AS")), 0u);
     }
 }
+
+#ifndef _WIN32
+// The open guard is not handed down to programs started while the test runs (Qt starts helpers:
+// a screen reader's bridge, a file dialog's), which would keep it open after a killed run.
+TEST(Startup, TheOpenGuardIsNotInherited) {
+    Harness h;
+    auto& e = h.Start();
+    ASSERT_FALSE(e.ended());
+    const auto guard = std::filesystem::canonical(h.File("QZ_LAND.0AS"));
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(entry.path(), ec) != guard) continue;
+        const int fd = std::stoi(entry.path().filename().string());
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+        ++found;
+    }
+    EXPECT_EQ(found, 1);
+}
+#endif
 
 TEST(Startup, GuardThatCannotBeCreatedEndsWithAClearMessage) {
     Harness h;

@@ -126,5 +126,32 @@ TEST(AppearanceDialogInTheWindow, MenuDisabledWithoutSetting17) {
     EXPECT_FALSE(w.findChild<QAction*>("mnu_cwiat_fint")->isEnabled());
 }
 
+// The teacher (or the system) changes the desktop's colours while a student works: the controls
+// drawn in the system's colours follow at once, without waiting for anything the student does.
+TEST(SystemColours, AChangeDuringARunReachesTheControlsInSystemColours) {
+    testing::Harness h;
+    auto& e = h.Start();
+    MainWindow w(e);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The counter's text is in the menu bar's colour.
+    auto* counter = w.findChild<QWidget*>("Text_Dru_1");
+    ASSERT_NE(counter, nullptr);
+
+    const QPalette original = QApplication::palette();
+    QPalette changed = original;
+    changed.setColor(QPalette::Window, QColor(230, 220, 40));
+    ASSERT_NE(counter->palette().color(QPalette::Text), QColor(230, 220, 40));
+    QApplication::setPalette(changed);
+    QApplication::processEvents();
+    const QColor counterAfter = counter->palette().color(QPalette::Text);
+    QApplication::setPalette(original);
+    QApplication::processEvents();
+
+    EXPECT_EQ(counterAfter, QColor(230, 220, 40));
+    EXPECT_EQ(counter->palette().color(QPalette::Text), original.color(QPalette::Window))
+        << "and back again";
+}
+
 }  // namespace
 }  // namespace umnikon
