@@ -2,16 +2,17 @@
 # One entry point for newcomers and CI.
 #   ./dev.sh run   install what is needed, build, pack the sample test with umnikon-pack and
 #                  start its program
-#   ./dev.sh test  install what is needed, build with the sanitizers, and run every test (the
-#                  Debian package is built and its file list checked among them); then build the
-#                  engine and the tools for Windows (mingw-w64) and run their tests under Wine
+#   ./dev.sh test  install what is needed, check the formatting, build with the sanitizers, and run
+#                  every test (the Debian package is built and its file list checked among them);
+#                  then build the engine and the tools for Windows (mingw-w64) and run their tests
+#                  under Wine. `./dev.sh test linux` or `./dev.sh test windows` runs one part.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev qt6-charts-dev libgl1-mesa-dev libtomlplusplus-dev
           libxlsxwriter-dev python3-openpyxl qt6-translations-l10n
-          libgtest-dev libgmock-dev clang
+          libgtest-dev libgmock-dev clang clang-format
           xvfb xauth xdotool strace faketime util-linux
           fonts-dejavu-core fonts-liberation
           dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
@@ -33,18 +34,28 @@ install_packages() {
 
 case "${1:-}" in
     test)
+        part="${2:-all}"
+        case "$part" in all|linux|windows) ;; *) echo "usage: $0 test [linux|windows]" >&2; exit 2;; esac
         install_packages
-        cmake --preset asan
-        cmake --build --preset asan
-        # Most whole-program tests wait on a window or a clock: they share the cores well.
-        ctest --preset asan -j "$(( $(nproc) + 1 ))"
-        # Windows: the engine, the tools and their tests cross-built with mingw-w64 and run under
-        # Wine, the Windows tools held to the Linux ones just built.
-        started=$SECONDS
-        cmake --preset windows
-        cmake --build --preset windows
-        ctest --preset windows -j 2
-        echo "The Windows build and its tests took $(( SECONDS - started )) s."
+        # Everybody's code in one form: the project's .clang-format, checked before anything builds.
+        git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+        if [ "$part" != windows ]; then
+            cmake --preset asan
+            cmake --build --preset asan
+            # Most whole-program tests wait on a window or a clock: they share the cores well.
+            ctest --preset asan -j "$(( $(nproc) + 1 ))"
+        fi
+        if [ "$part" != linux ]; then
+            # Windows: the engine, the tools and their tests cross-built with mingw-w64 and run
+            # under Wine, the Windows tools held to the Linux ones of the asan build (built here
+            # when it is missing).
+            started=$SECONDS
+            [ -x build/asan/bin/umnikon-settings ] || { cmake --preset asan && cmake --build --preset asan; }
+            cmake --preset windows
+            cmake --build --preset windows
+            ctest --preset windows -j 2
+            echo "The Windows build and its tests took $(( SECONDS - started )) s."
+        fi
         ;;
     run)
         install_packages
@@ -66,7 +77,7 @@ case "${1:-}" in
         exec build/debug/quizzes/qz_land
         ;;
     *)
-        echo "usage: $0 run | test" >&2
+        echo "usage: $0 run | test [linux|windows]" >&2
         exit 2
         ;;
 esac

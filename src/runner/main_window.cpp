@@ -444,8 +444,8 @@ void MainWindow::changeEvent(QEvent* event) {
     // The platform's colours changed: the system colours of the design are set anew. Qt sends
     // ApplicationPaletteChange to the widgets inside a window, and a window itself gets
     // PaletteChange, its palette following the application's.
-    const bool paletteChanged = event->type() == QEvent::ApplicationPaletteChange ||
-                                event->type() == QEvent::PaletteChange;
+    const bool paletteChanged =
+        event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
     if (paletteChanged && !syncs_.empty() && !syncing_) {
         for (auto& [control, sync] : syncs_) sync.Forget();
         shownKnown_ = false;
