@@ -2,11 +2,12 @@
 # One entry point for newcomers and CI.
 #   ./dev.sh run   install what is needed, build, pack the sample test with umnikon-pack and
 #                  start its program
-#   ./dev.sh test  install what is needed, build with the sanitizers, and run every test (the
-#                  Debian package is built and its file list checked among them); then build the
-#                  engine and the tools for Windows (mingw-w64) and run their tests under Wine,
-#                  the installer's and the signing's among them; and, when the Windows Qt has been
-#                  built, the runner and umnikon-results for Windows with their checks under Wine
+#   ./dev.sh test  install what is needed, check the formatting, build with the sanitizers, and run
+#                  every test (the Debian package is built and its file list checked among them);
+#                  then build the engine and the tools for Windows (mingw-w64) and run their tests
+#                  under Wine, the installer's and the signing's among them; and, when the Windows
+#                  Qt has been built, the runner and umnikon-results for Windows with their checks
+#                  under Wine. `./dev.sh test linux` or `./dev.sh test windows` runs one part.
 #   ./dev.sh windows-qt  build the static Qt for Windows from Debian's sources, once (about two
 #                  hours on two shared cores; cached outside the tree, see docs/DEVELOPING.md)
 set -euo pipefail
@@ -15,7 +16,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake ninja-build pkg-config git
           qt6-base-dev qt6-charts-dev libgl1-mesa-dev libtomlplusplus-dev
           libxlsxwriter-dev python3-openpyxl qt6-translations-l10n
-          libgtest-dev libgmock-dev clang
+          libgtest-dev libgmock-dev clang clang-format
           xvfb xauth xdotool strace faketime util-linux
           fonts-dejavu-core fonts-liberation
           dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
@@ -38,29 +39,39 @@ install_packages() {
 
 case "${1:-}" in
     test)
+        part="${2:-all}"
+        case "$part" in all|linux|windows) ;; *) echo "usage: $0 test [linux|windows]" >&2; exit 2;; esac
         install_packages
-        cmake --preset asan
-        cmake --build --preset asan
-        # Most whole-program tests wait on a window or a clock: they share the cores well.
-        ctest --preset asan -j "$(( $(nproc) + 1 ))"
-        # Windows: the engine, the tools and their tests cross-built with mingw-w64 and run under
-        # Wine, the Windows tools held to the Linux ones just built.
-        started=$SECONDS
-        cmake --preset windows
-        cmake --build --preset windows
-        ctest --preset windows -j 2
-        echo "The Windows build and its tests took $(( SECONDS - started )) s."
-        # The Windows Qt programs, when the Windows Qt is there (./dev.sh windows-qt).
-        if qt=$(devtools/windows_qt/build-qt.sh --check); then
+        # Everybody's code in one form: the project's .clang-format, checked before anything builds.
+        git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+        if [ "$part" != windows ]; then
+            cmake --preset asan
+            cmake --build --preset asan
+            # Most whole-program tests wait on a window or a clock: they share the cores well.
+            ctest --preset asan -j "$(( $(nproc) + 1 ))"
+        fi
+        if [ "$part" != linux ]; then
+            # Windows: the engine, the tools and their tests cross-built with mingw-w64 and run
+            # under Wine, the Windows tools held to the Linux ones of the asan build (built here
+            # when it is missing).
             started=$SECONDS
-            cmake --preset windows-gui
-            cmake --build --preset windows-gui
-            ctest --preset windows-gui
-            echo "The Windows Qt programs and their checks took $(( SECONDS - started )) s."
-        else
-            echo "SKIPPED: the Windows GUI checks (the runner and umnikon-results built for Windows" \
-                 "and run under Wine): there is no Windows Qt in $qt. './dev.sh windows-qt'" \
-                 "builds it."
+            [ -x build/asan/bin/umnikon-settings ] || { cmake --preset asan && cmake --build --preset asan; }
+            cmake --preset windows
+            cmake --build --preset windows
+            ctest --preset windows -j 2
+            echo "The Windows build and its tests took $(( SECONDS - started )) s."
+            # The Windows Qt programs, when the Windows Qt is there (./dev.sh windows-qt).
+            if qt=$(devtools/windows_qt/build-qt.sh --check); then
+                started=$SECONDS
+                cmake --preset windows-gui
+                cmake --build --preset windows-gui
+                ctest --preset windows-gui
+                echo "The Windows Qt programs and their checks took $(( SECONDS - started )) s."
+            else
+                echo "SKIPPED: the Windows GUI checks (the runner and umnikon-results built for" \
+                     "Windows and run under Wine): there is no Windows Qt in $qt." \
+                     "'./dev.sh windows-qt' builds it."
+            fi
         fi
         ;;
     windows-qt)
@@ -87,7 +98,7 @@ case "${1:-}" in
         exec build/debug/quizzes/qz_land
         ;;
     *)
-        echo "usage: $0 run | test | windows-qt" >&2
+        echo "usage: $0 run | test [linux|windows] | windows-qt" >&2
         exit 2
         ;;
 esac

@@ -32,10 +32,11 @@
 #include <string>
 #include <vector>
 
-#include "run/test_nach.h"
-#include "settings/settings_writer.h"
-#include "toml_description.h"
-#include "widgets/main_window.h"
+#include "engine/run/quiz_run.h"
+#include "formats/settings_writer.h"
+#include "runner/main_window.h"
+#include "settings_tool/toml_description.h"
+#include "support/fakes.h"
 
 namespace umnikon {
 namespace {
@@ -131,24 +132,24 @@ class SeededRandom : public RandomSource {
     std::mt19937_64 engine_{20261213};
 };
 
-TestContent ReadBundle(const char* path) {
+QuizContent ReadBundle(const char* path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
-    return TestContent::FromBundle(bytes);
+    return QuizContent::FromBundle(bytes);
 }
 
 // The seventy-question fixture with the sample's question, option and explanation texts.
-TestContent BenchContent() {
-    TestContent content = ReadBundle(UMNIKON_SEVENTY_BUNDLE);
-    const TestContent sample = ReadBundle(UMNIKON_SAMPLE_BUNDLE);
+QuizContent BenchContent() {
+    QuizContent content = ReadBundle(UMNIKON_SEVENTY_BUNDLE);
+    const QuizContent sample = ReadBundle(UMNIKON_SAMPLE_BUNDLE);
     const int sampleCount = sample.QuestionCount();
     for (int n = 1; n <= content.QuestionCount(); ++n) {
         const int from = (n - 1) % sampleCount + 1;
         const int other = n % sampleCount + 1;
         content.SetList(ContentList::Text_wyp, n, sample.List(ContentList::Text_wyp, from));
         content.SetList(ContentList::Text_Opis, n, sample.List(ContentList::Text_Opis, from));
-        TestContent::Rows options = sample.List(ContentList::Distrak, from);
+        QuizContent::Rows options = sample.List(ContentList::Distrak, from);
         const auto& more = sample.List(ContentList::Distrak, other);
         for (std::size_t row = 1; options.size() < 7 && row < more.size(); ++row)
             options.push_back(more[row]);
@@ -185,7 +186,7 @@ T* Child(QWidget& parent, const char* name) {
     return child;
 }
 
-PassResult RunPass(const TestContent& content) {
+PassResult RunPass(const QuizContent& content) {
     PassResult result;
     const auto folder =
         std::filesystem::temp_directory_path() /
@@ -205,7 +206,7 @@ PassResult RunPass(const TestContent& content) {
     ports.random = &random;
     ports.fonts = &fonts;
     {
-        Test_Nach engine(content, folder, ports);
+        QuizRun engine(content, folder, ports);
         engine.Form_Load();
         if (engine.ended()) {
             std::fprintf(stderr, "the engine ended at start-up\n");
@@ -349,7 +350,7 @@ int main(int argc, char** argv) {
     using namespace umnikon;
     TimingApp app(argc, argv);
     const int passes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const TestContent content = BenchContent();
+    const QuizContent content = BenchContent();
     std::vector<PassResult> results;
     for (int i = 0; i < passes; ++i) results.push_back(RunPass(content));
 

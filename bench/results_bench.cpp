@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "class_results.h"
-#include "results_window.h"
-#include "text/cp1251.h"
-#include "text/numbers.h"
+#include "base/cp1251.h"
+#include "base/numbers.h"
+#include "class_results/core/class_results.h"
+#include "class_results/window/results_window.h"
 
 namespace {
 

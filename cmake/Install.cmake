@@ -1,5 +1,5 @@
 # What `cmake --install` puts in place, and the Debian package CPack makes of it:
-#   bin/umnikon, bin/umnikon-pack, bin/umnikon-settings
+#   bin/umnikon, bin/umnikon-pack, bin/umnikon-settings, bin/umnikon-results
 #   share/umnikon/shared/         the shared sections the packer reads (appearance, classes,
 #                                 reveal effects)
 #   share/umnikon/examples/qz_land/  the sample test source with its pictures and settings
@@ -15,7 +15,7 @@ set(UMNIKON_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/umnikon")
 
 install(TARGETS umnikon-pack umnikon-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET umnikon)
-  install(TARGETS umnikon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS umnikon umnikon-results RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 if(WIN32 AND UMNIKON_WITH_QT AND NOT CMAKE_CROSSCOMPILING)
   # windeployqt, run by Qt's own deployment script (Qt 6.5 or later), puts the Qt libraries, the
@@ -59,7 +59,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz runner for school classes (in Bulgar
 set(CPACK_PACKAGE_DESCRIPTION
   "Umnikon runs a multiple-choice test for one student at a time and writes the results to a \
 file the teacher opens in a spreadsheet. umnikon-pack makes the program of a test from its \
-source in seconds; umnikon-settings writes the settings file of a test.")
+source in seconds; umnikon-settings writes the settings file of a test; umnikon-results \
+shows and exports the results of a whole class.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -7,7 +7,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "content/test_content.h"
+#include "formats/quiz_content.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ void Require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TestContent content;
+    QuizContent content;
     try {
-        content = TestContent::FromBundle(std::span<const std::uint8_t>(data, size));
+        content = QuizContent::FromBundle(std::span<const std::uint8_t>(data, size));
     } catch (const std::runtime_error&) {
         return 0;  // refused, as it should be for most inputs
     }
     const auto written = content.ToBundle();
-    Require(TestContent::FromBundle(written) == content);
+    Require(QuizContent::FromBundle(written) == content);
     Require(content.QuestionCount() >= 5 && content.QuestionCount() <= 70);
     Require(content.OptionCount() >= 2 && content.OptionCount() <= 6);
     content.ShortName();

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "content/packed_program.h"
+#include "formats/packed_program.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "quiz_compiler.h"
+#include "pack/quiz_compiler.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              FakePicture, diagnostics);
         if (content) {
             Require(!diagnostics.Failed());
-            Require(TestContent::FromBundle(content->ToBundle()) == *content);
+            Require(QuizContent::FromBundle(content->ToBundle()) == *content);
         } else {
             Require(diagnostics.Failed() && !messages.str().empty());
         }

@@ -8,9 +8,9 @@
 #include <span>
 #include <string_view>
 
-#include "settings/scramble.h"
-#include "settings/settings_file.h"
-#include "settings/settings_writer.h"
+#include "formats/scramble.h"
+#include "formats/settings_file.h"
+#include "formats/settings_writer.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsFile settings = ParseSettings(bytes, "QZ_LAND");
     Require(settings.mismatchCode == 0 || settings.mismatchCode == 54 ||
             settings.mismatchCode == 58);
-    Require(settings.Setting(31) >= 1 && settings.values[70] == 0);
+    Require(settings.Get(Setting::FirstQuestion) >= 1 && settings.values[70] == 0);
     Require(settings.grades.lastGradeIndex <= 13);
     for (int p = -1; p <= 101; ++p) settings.grades.GradeFor(p);
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/window_model.h"
+#include "engine/window/window_model.h"
 
 namespace umnikon {
 namespace {

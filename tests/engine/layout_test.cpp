@@ -8,9 +8,9 @@ namespace {
 using testing::Harness;
 using testing::MakeContent;
 
-std::vector<Rect> Geometry(WindowModel& m) {
+std::vector<Rect> Geometry(const WindowModel& m) {
     std::vector<Rect> all;
-    for (Control* c : m.AllControls()) all.push_back(c->geometry);
+    for (const Control* c : m.AllControls()) all.push_back(c->geometry);
     return all;
 }
 
@@ -49,7 +49,7 @@ TEST(Layout, ShrinkingMinimisingAndRestoringPutsEverythingBack) {
     auto captured = Geometry(e.model());
     e.Form_Resize(3000, 2000);
     e.Form_Resize(0, 0);
-    for (Control* c : e.model().AllControls()) {
+    for (const Control* c : e.model().AllControls()) {
         EXPECT_EQ(c->geometry.left, 0);
         EXPECT_EQ(c->geometry.width, 0);
     }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
+
 #include <fstream>
 
 #include "support/harness.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -77,7 +82,7 @@ TEST(Startup, EmptySettingsFilePassesAndDisablesTheAppearanceMenu) {
     auto& e = h.Launch();
     EXPECT_FALSE(e.ended());
     EXPECT_FALSE(e.model().mnu_cwiat_fint.enabled);
-    EXPECT_EQ(e.state().Setting(31), 1);
+    EXPECT_EQ(e.state().Get(Setting::FirstQuestion), 1);
 }
 
 TEST(Startup, ASettingsFileOfAnotherTestOrVersionEndsWithItsMessageAndNoGuard) {
@@ -115,7 +120,7 @@ TEST(Startup, RestartGuardStates) {
         auto& e = h.Start();
         EXPECT_FALSE(e.ended());
         EXPECT_EQ(std::filesystem::file_size(h.File("QZ_LAND.0AS")), 0u);
-        e.EndOfTest();  // an orderly end closes the guard with its content
+        Probe(e).EndOfTest();  // an orderly end closes the guard with its content
         EXPECT_EQ(std::filesystem::file_size(h.File("QZ_LAND.0AS")), 3u);
     }
     {  // empty (a run in progress or killed): refused, guard left alone
@@ -127,6 +132,26 @@ TEST(Startup, RestartGuardStates) {
         EXPECT_EQ(std::filesystem::file_size(h.File("QZ_LAND.0AS")), 0u);
     }
 }
+
+#ifndef _WIN32
+// The open guard is not handed down to programs started while the test runs (Qt starts helpers:
+// a screen reader's bridge, a file dialog's), which would keep it open after a killed run.
+TEST(Startup, TheOpenGuardIsNotInherited) {
+    Harness h;
+    auto& e = h.Start();
+    ASSERT_FALSE(e.ended());
+    const auto guard = std::filesystem::canonical(h.File("QZ_LAND.0AS"));
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(entry.path(), ec) != guard) continue;
+        const int fd = std::stoi(entry.path().filename().string());
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+        ++found;
+    }
+    EXPECT_EQ(found, 1);
+}
+#endif
 
 TEST(Startup, GuardThatCannotBeCreatedEndsWithAClearMessage) {
     Harness h;

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <thread>
 
-#include "results/run_driver.h"
+#include "base/cp1251.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
-#include "text/cp1251.h"
 
 namespace umnikon {
 namespace {

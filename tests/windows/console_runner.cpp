@@ -13,10 +13,11 @@
 #include <windows.h>
 #endif
 
-#include "app/results_folder.h"
-#include "content/packed_program.h"
-#include "platform/files.h"
-#include "run/test_nach.h"
+#include "base/files.h"
+#include "base/results_folder.h"
+#include "engine/run/quiz_run.h"
+#include "formats/packed_program.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -69,15 +70,15 @@ int main() {
     ports.clock = &clock;
     ports.random = &random;
     ports.fonts = &fonts;
-    Test_Nach engine(std::move(packed.content), folder, ports);
+    QuizRun engine(std::move(packed.content), folder, ports);
     engine.Form_Load();
     if (engine.ended()) {
         std::cout << "ended at start-up\n";
         return 0;
     }
-    engine.model().Text_Dru[0].text = "Ученик";
-    engine.model().klas[0].text = " 5";
-    engine.model().klas[1].text = "10а";
+    engine.Text_Dru_Change(0, "Ученик");
+    engine.klas_Change(0, " 5");
+    engine.klas_Change(1, "10а");
     engine.cmdTest_Click(0);
     std::cout << "started, question " << engine.state().currentQuestion << "\n";
     return 0;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "results/result_file.h"
+#include "base/whole_file.h"
 
 namespace {
 

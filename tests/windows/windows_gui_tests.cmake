@@ -20,7 +20,7 @@ add_test(NAME windows.gui_program
 add_test(NAME windows.gui_results
   COMMAND ${checks} results --results-program $<TARGET_FILE:umnikon-results>
     --linux-results-program ${UMNIKON_LINUX_BUILD}/bin/umnikon-results
-    --reader ${CMAKE_CURRENT_LIST_DIR}/../results/read_workbook.py
+    --reader ${CMAKE_CURRENT_LIST_DIR}/../class_results/read_workbook.py
     --result-files ${work}/program --work ${work}/results)
 # The results check reads the files the program check leaves; each has an X server of its own,
 # and the program check the drive X: of the Wine prefix.

@@ -17,7 +17,7 @@ struct PictureSlot {
 
 // Puts a picture (a few made-up bytes: the engine never decodes them) into every given slot
 // and flags the slot in its store's flag list.
-inline TestContent WithPictures(TestContent content, std::initializer_list<PictureSlot> pictures) {
+inline QuizContent WithPictures(QuizContent content, std::initializer_list<PictureSlot> pictures) {
     for (const PictureSlot& p : pictures) {
         const ContentList flags = p.store == PictureStore::Test_GraW ? ContentList::Grafika_Spi_W
                                                                      : ContentList::Grafika_Spi_O;
@@ -32,10 +32,10 @@ inline TestContent WithPictures(TestContent content, std::initializer_list<Pictu
 }
 
 // Registers a student; with unshuffled questions question 1 is then shown.
-inline void Register(Test_Nach& e) {
-    e.model().Text_Dru[0].text = "Иван Петров";
-    e.model().klas[0].text = " 5";
-    e.model().klas[1].text = "10а";
+inline void Register(QuizRun& e) {
+    e.Text_Dru_Change(0, "Иван Петров");
+    e.klas_Change(0, " 5");
+    e.klas_Change(1, "10а");
     e.cmdTest_Click(0);
 }
 

@@ -8,7 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "pictures/picture_content.h"
+#include "engine/pictures/picture_content.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -22,7 +23,7 @@ constexpr int W = static_cast<int>(PictureStore::Test_GraW);
 constexpr int O = static_cast<int>(PictureStore::Test_GraO);
 
 // Runs the reveal timer until the reveal switches it off (at most a few hundred ticks).
-int TickToTheEnd(Test_Nach& e) {
+int TickToTheEnd(QuizRun& e) {
     int ticks = 0;
     while (e.model().Timer2.enabled && ticks < 500) {
         e.Timer2_Timer();
@@ -32,7 +33,7 @@ int TickToTheEnd(Test_Nach& e) {
 }
 
 // Answers question 1 (or the question shown) and asks for the explanation.
-void AnswerAndExplain(Test_Nach& e) {
+void AnswerAndExplain(QuizRun& e) {
     e.Otgowor_Click(1);
     e.cmdTest_Click(2);
 }
@@ -45,13 +46,13 @@ class EffectChoice : public ::testing::TestWithParam<EffectCase> {};
 
 TEST_P(EffectChoice, FollowsTheQuestionOrder) {
     const EffectCase& c = GetParam();
-    TestContent content = MakeContent(60, 4);
+    QuizContent content = MakeContent(60, 4);
     content.SetList(ContentList::Rev_Graf, 0, {std::to_string(c.effects), "", ""});
     Harness h(content);
     auto& e = h.Start();
-    e.state().currentQuestion = static_cast<std::int16_t>(c.question);
-    e.state().order = {c.orderStep, c.orderOffset};
-    e.StartReveal();
+    Probe(e).state().currentQuestion = static_cast<std::int16_t>(c.question);
+    Probe(e).state().order = {c.orderStep, c.orderOffset};
+    Probe(e).StartReveal();
     EXPECT_EQ(e.state().revealEffect, c.effect);
 }
 
@@ -98,11 +99,11 @@ constexpr Grid kDiagonals = {{{46, 37, 29, 22, 16, 11, 7, 4, 2, 1},
                               {98, 96, 93, 89, 84, 78, 71, 63, 54, 45},
                               {100, 99, 97, 94, 90, 85, 79, 72, 64, 55}}};
 
-TestContent SampleContent() {
+QuizContent SampleContent() {
     std::ifstream file(UMNIKON_SAMPLE_BUNDLE, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                           std::istreambuf_iterator<char>()};
-    return TestContent::FromBundle(bytes);
+    return QuizContent::FromBundle(bytes);
 }
 
 struct GridCase {
@@ -119,7 +120,7 @@ TEST_P(RevealCells, EachStepUncoversTheCellOfTheSampleEffect) {
     auto& e = h.Start({{6, 1}, {18, 1}});
     Register(e);
     ASSERT_EQ(e.state().currentQuestion, 1);
-    e.state().order.orderOffset = c.effect - 1;  // question 1 then takes effect c.effect
+    Probe(e).state().order.orderOffset = c.effect - 1;  // question 1 then takes effect c.effect
     AnswerAndExplain(e);
     ASSERT_EQ(e.state().revealEffect, c.effect);
 
@@ -164,7 +165,7 @@ class CellSize : public ::testing::TestWithParam<CellSizeCase> {};
 
 TEST_P(CellSize, TheGridCoversTheSmallerOfPictureAndArea) {
     const CellSizeCase& c = GetParam();
-    TestContent content = WithPictures(
+    QuizContent content = WithPictures(
         MakeContent(), {{PictureStore::Test_GraO, 1, c.pictureWidth, c.pictureHeight}});
     // Effect 1 uncovers the top row left to right in steps 1 to 10.
     std::vector<std::string> hourglass;
@@ -213,7 +214,7 @@ class RevealRun : public ::testing::Test {
         Register(e);
     }
     Harness h;
-    Test_Nach& e;
+    QuizRun& e;
 };
 
 TEST_F(RevealRun, IntervalGrowsToTheMiddleAndShrinksAgain) {

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "pictures/picture_content.h"
+#include "engine/pictures/picture_content.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -59,7 +60,7 @@ TEST(PictureViewer, StartWithoutStartPictureShowsNothing) {
 }
 
 TEST(PictureViewer, AFlagWithoutAPictureCountsAsNoPicture) {
-    TestContent content = MakeContent();
+    QuizContent content = MakeContent();
     content.SetList(ContentList::Grafika_Spi_W, 0, {"1"});
     Harness h(content);
     auto& e = h.Start();
@@ -83,9 +84,9 @@ TEST_P(ScrollRange, FollowsHowMuchLargerThePictureIs) {
     Harness h(WithPictures(MakeContent(),
                            {{PictureStore::Test_GraW, 0, c.pictureWidth, c.pictureHeight}}));
     auto& e = h.Start();
-    e.model().Picture_T.geometry.width = c.areaWidth;
-    e.model().Picture_T.geometry.height = c.areaHeight;
-    e.LoadAndSize();
+    Probe(e).model().Picture_T.geometry.width = c.areaWidth;
+    Probe(e).model().Picture_T.geometry.height = c.areaHeight;
+    Probe(e).LoadAndSize();
     const auto& m = e.model();
     EXPECT_EQ(m.HScroll_T.max, c.hMax);
     EXPECT_EQ(m.HScroll_T.smallChange, c.hStep);
@@ -190,10 +191,10 @@ TEST_P(FullSize, OpensUnlessThePictureFitsBothWays) {
     Harness h(WithPictures(MakeContent(),
                            {{PictureStore::Test_GraW, 0, c.pictureWidth, c.pictureHeight}}));
     auto& e = h.Start();
-    e.model().Picture_T.geometry.width = 3000;
-    e.model().Picture_T.geometry.height = 3000;
+    Probe(e).model().Picture_T.geometry.width = 3000;
+    Probe(e).model().Picture_T.geometry.height = 3000;
     e.HScroll_T_Change(3);
-    e.model().canvas.copies.clear();
+    Probe(e).model().canvas.copies.clear();
     e.Picture_T_Click();
     const FullSizeWindow& full = e.model().fullSize;
     EXPECT_EQ(full.visible, c.opens);
@@ -231,8 +232,8 @@ TEST(PictureViewer, ClicksAndScrollsDoNothingWithoutAPicture) {
 // "Обясни" on question 1 once it has an answer.
 class ExplanationPicture : public ::testing::Test {
   protected:
-    Test_Nach& ExplainQuestionOne(std::initializer_list<PictureSlot> pictures,
-                                  std::map<int, double> settings) {
+    QuizRun& ExplainQuestionOne(std::initializer_list<PictureSlot> pictures,
+                                std::map<int, double> settings) {
         h = std::make_unique<Harness>(WithPictures(MakeContent(), pictures));
         settings[6] = 1;  // explanations
         auto& e = h->Start(settings);

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "results/run_driver.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
 
 namespace umnikon {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "results/run_driver.h"
+#include "base/cp1251.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
-#include "text/cp1251.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -31,7 +32,7 @@ TEST(Report, ShuffledRunFromQuestion7EndingAtTheMandatoryCount) {
     ASSERT_EQ(e.state().currentQuestion, 7);
 
     e.Otgowor_Click(1);  // option 3: wrong, option 1 is at place 2
-    e.state().answers[7].seconds = 23;
+    Probe(e).state().answers[7].seconds = 23;
     e.cmdTest_Click(4);
     e.Otgowor_Click(2);  // question 8: two tries, both wrong
     e.Otgowor_Click(1);
@@ -91,7 +92,7 @@ TEST(Report, NoReportWhenTheRunEndsOnQuestion0Or1) {
     {
         Harness h;
         auto& e = h.Start({{37, 1}, {12, 1}});
-        e.EndOfTest();
+        Probe(e).EndOfTest();
         EXPECT_TRUE(e.ended());
         EXPECT_FALSE(std::filesystem::exists(h.File("QZ_LAND00.CSV")));
     }
@@ -102,7 +103,7 @@ TEST(Report, NoReportWhenTheRunEndsOnQuestion0Or1) {
         const std::string startLine = ReadBytes(h.File("QZ_LAND00.CSV"));
         ASSERT_EQ(e.state().currentQuestion, 1);
         Choose(e, true);
-        e.EndOfTest();
+        Probe(e).EndOfTest();
         EXPECT_EQ(ReadBytes(h.File("QZ_LAND00.CSV")), startLine);
     }
 }
@@ -120,7 +121,7 @@ TEST(Report, ARunThatEndsOnQuestion1LaterOnKeepsItsReport) {
     ASSERT_EQ(e.state().currentQuestion, 1);
     ASSERT_EQ(e.state().maxPosition, 3);
     const std::string startLine = ReadBytes(h.File("QZ_LAND00.CSV"));
-    e.EndOfTest();
+    Probe(e).EndOfTest();
     EXPECT_EQ(ReadBytes(h.File("QZ_LAND00.CSV")),
               startLine + Lines({"% успеваемост: , 20%,Словесна оценка ,Слаб (2.00), Въпрос , "
                                  "Отговор , Валидност ,Тежест , Секунди ,Опити, указания",

@@ -1,12 +1,13 @@
-#include "results/result_file.h"
+#include "engine/run/result_file.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "results/run_driver.h"
+#include "base/cp1251.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
-#include "text/cp1251.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -35,7 +36,7 @@ TEST(ResultFile, NameCarriesTheFileNumberWithZerosForBlanks) {
     for (const auto& c : cases) {
         Harness h;
         auto& e = h.Start({{37, 1}, {33, c.number}});
-        EXPECT_EQ(e.ResultPath(), h.File(c.name)) << c.number;
+        EXPECT_EQ(Probe(e).ResultPath(), h.File(c.name)) << c.number;
         Register(e);
         EXPECT_TRUE(std::filesystem::is_regular_file(h.File(c.name))) << c.number;
     }
@@ -66,7 +67,7 @@ TEST(ResultFile, FormatDecidesExtensionAndSeparator) {
         ASSERT_FALSE(bytes.empty()) << c.format;
         EXPECT_EQ(bytes.substr(0, 8), std::string("QZ_LAND") + c.separator) << c.format;
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), c.separator), 10) << c.format;
-        EXPECT_EQ(e.Separator(), c.separator);
+        EXPECT_EQ(Probe(e).Separator(), c.separator);
     }
 }
 
@@ -75,7 +76,7 @@ TEST(ResultFile, FormatZeroNeitherWritesNorDeletes) {
     std::ofstream(h.File("QZ_LAND00.CSV"), std::ios::binary) << "earlier\r\n";
     auto& e = h.Start({{37, 0}, {12, 0}});
     Register(e);
-    e.EndOfTest();
+    Probe(e).EndOfTest();
     EXPECT_EQ(ReadBytes(h.File("QZ_LAND00.CSV")), "earlier\r\n");
 }
 
@@ -139,8 +140,8 @@ TEST(ResultFile, CleaningShowsInTheBoxesAndInTheFile) {
     auto& e = h.Start({{37, 3}, {12, 1}});
     Register(e, "Петров, Иван\tИ.", "=5", "10а,\nб");
     EXPECT_EQ(e.model().Text_Dru[0].text, "Петров  Иван И.");
-    EXPECT_EQ(e.model().klas[0].rows[0], "'=5");
-    EXPECT_EQ(e.model().klas[0].text, "'=5");
+    EXPECT_EQ(Probe(e).model().klas[0].rows[0], "'=5");
+    EXPECT_EQ(Probe(e).model().klas[0].text, "'=5");
     EXPECT_EQ(e.model().klas[1].rows[0], "10а  б");
     EXPECT_EQ(e.model().klas[1].text, "10а  б");
     const std::string expected = Utf8ToCp1251(

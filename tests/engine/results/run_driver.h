@@ -6,25 +6,25 @@
 #include <iterator>
 #include <string>
 
-#include "run/test_nach.h"
-#include "text/cp1251.h"
+#include "base/cp1251.h"
+#include "engine/run/quiz_run.h"
 
 namespace umnikon::testing {
 
-inline void Register(Test_Nach& e, const std::string& name = "", const std::string& number = " 5",
+inline void Register(QuizRun& e, const std::string& name = "", const std::string& number = " 5",
                      const std::string& klass = "10а") {
-    e.model().Text_Dru[0].text = name;
-    e.model().klas[0].text = number;
-    e.model().klas[1].text = klass;
+    e.Text_Dru_Change(0, name);
+    e.klas_Change(0, number);
+    e.klas_Change(1, klass);
     e.cmdTest_Click(0);
 }
 
-inline int RightPlace(const Test_Nach& e) {
+inline int RightPlace(const QuizRun& e) {
     return e.state().answers[e.state().currentQuestion].rightPlace;
 }
 
 // Chooses the right option of the question on screen, or a wrong one.
-inline void Choose(Test_Nach& e, bool right) {
+inline void Choose(QuizRun& e, bool right) {
     const int r = RightPlace(e);
     e.Otgowor_Click(right ? r : r % e.state().optionCount + 1);
 }
@@ -37,7 +37,7 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 // How many reports a result file holds (their summary lines).
 inline int ReportCount(const std::filesystem::path& file) {
     const std::string bytes = ReadBytes(file);
-    const std::string summary = Utf8ToCp1251("% успеваемост: ");
+    const std::string& summary = SummaryLineMark();
     int count = 0;
     for (auto at = bytes.find(summary); at != std::string::npos; at = bytes.find(summary, at + 1))
         ++count;

@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 #endif
 
-#include "results/result_file.h"
-#include "results/run_driver.h"
+#include "base/cp1251.h"
+#include "engine/results/run_driver.h"
+#include "engine/run/result_file.h"
 #include "support/harness.h"
-#include "text/cp1251.h"
 
 namespace umnikon {
 namespace {
@@ -43,7 +43,7 @@ struct BlockedRun {
         ports.clock = &clock;
         ports.random = &random;
         ports.fonts = &fonts;
-        engine = std::make_unique<Test_Nach>(testing::MakeContent(), folder.path(), ports);
+        engine = std::make_unique<QuizRun>(testing::MakeContent(), folder.path(), ports);
         engine->Form_Load();
     }
     std::filesystem::path File() const { return folder.path() / "QZ_LAND00.CSV"; }
@@ -57,7 +57,7 @@ struct BlockedRun {
     SettableClock clock;
     ScriptedRandom random;
     FixedFonts fonts;
-    std::unique_ptr<Test_Nach> engine;
+    std::unique_ptr<QuizRun> engine;
 };
 
 TEST(ResultWriteFailure, RetryAfterTheObstacleIsGoneWritesTheStartLine) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "support/harness.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -19,16 +20,16 @@ double Hundred(int n) {
     return (n - 1 + 0.5) / 100.0;
 }
 
-std::vector<int> Questions(Test_Nach& e) {
+std::vector<int> Questions(QuizRun& e) {
     std::vector<int> order;
-    for (int k = 1; k <= e.state().questionCount; ++k) order.push_back(e.QuestionAt(k));
+    for (int k = 1; k <= e.state().questionCount; ++k) order.push_back(Probe(e).QuestionAt(k));
     return order;
 }
 
 TEST(QuestionOrder, AffineOrderWithStepAndOffset) {
     Harness h;
     auto& e = h.Start({{1, 1}});
-    e.state().order = {3, 7};
+    Probe(e).state().order = {3, 7};
     EXPECT_EQ(Questions(e), (std::vector<int>{10, 13, 16, 19, 2,  5,  8,  11, 14, 17,
                                               20, 3,  6,  9,  12, 15, 18, 1,  4,  7}));
 }
@@ -42,7 +43,7 @@ TEST(QuestionOrder, FixedFirstQuestionWrapsAndWinsOverRandomOrder) {
         Harness h;
         auto& e = h.Start({{1, c.setting1}, {31, c.setting31}});
         h.random.fallback = 0.55;
-        e.GenerateOrders();
+        Probe(e).GenerateOrders();
         auto order = Questions(e);
         EXPECT_EQ(order[0], c.first) << c.setting1 << "/" << c.setting31;
         // Consecutive from there, wrapping after the last question.
@@ -57,7 +58,7 @@ TEST(QuestionOrder, DrawsInTheirOrder) {
     // then the offset (entry 5: 11) and steps 2 (divides 20), 3.
     h.random.values = {Ten(2),     0.9,        0.9,        Hundred(3), Hundred(3), Hundred(5),
                        Hundred(1), Hundred(4), Hundred(2), Ten(5),     Ten(1),     Ten(2)};
-    e.GenerateOrders();
+    Probe(e).GenerateOrders();
     EXPECT_EQ(h.random.randomizeCalls, 1);  // seeded once per generation
     EXPECT_EQ(e.state().OptionOrder, "3142");
     EXPECT_EQ(e.state().order.orderOffset, 11);
@@ -75,7 +76,7 @@ TEST(QuestionOrder, StepsNeverDivideTheQuestionCount) {
         std::set<int> steps, offsets;
         for (int run = 0; run < 3000; ++run) {
             for (int i = 0; i < 40; ++i) h.random.values.push_back(uniform(gen));
-            e.GenerateOrders();
+            Probe(e).GenerateOrders();
             steps.insert(e.state().order.orderStep);
             offsets.insert(e.state().order.orderOffset);
             h.random.values.clear();
@@ -94,7 +95,7 @@ TEST(QuestionOrder, OptionOrders) {
         std::set<std::string> seen;
         for (int run = 0; run < 500; ++run) {
             for (int i = 0; i < 200; ++i) h.random.values.push_back(uniform(gen));
-            e.GenerateOrders();
+            Probe(e).GenerateOrders();
             std::string sorted = e.state().OptionOrder;
             std::sort(sorted.begin(), sorted.end());
             EXPECT_EQ(sorted, std::string("123456").substr(0, k));
@@ -109,7 +110,7 @@ TEST(QuestionOrder, OptionOrders) {
     }
     Harness plain(MakeContent(20, 5));
     EXPECT_EQ(plain.Start().state().OptionOrder, "");  // not drawn before the run
-    plain.engine().GenerateOrders();
+    Probe(plain.engine()).GenerateOrders();
     EXPECT_EQ(plain.engine().state().OptionOrder, "12345");
 }
 
@@ -117,7 +118,7 @@ TEST(QuestionOrder, AStuckRandomSourceDoesNotHang) {
     Harness h(MakeContent(20, 4));
     auto& e = h.Start({{1, 1}, {2, 1}});
     h.random.fallback = 0.0;  // every draw the same
-    e.GenerateOrders();
+    Probe(e).GenerateOrders();
     EXPECT_EQ(e.state().OptionOrder, "1234");
     EXPECT_EQ(20 % e.state().order.orderStep != 0, true);
 }

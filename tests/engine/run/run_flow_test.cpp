@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -8,15 +9,15 @@ namespace {
 using testing::Harness;
 using testing::MakeContent;
 
-void Register(Test_Nach& e, const std::string& name = "Иван Петров",
-              const std::string& number = " 5", const std::string& klass = "10а") {
-    e.model().Text_Dru[0].text = name;
-    e.model().klas[0].text = number;
-    e.model().klas[1].text = klass;
+void Register(QuizRun& e, const std::string& name = "Иван Петров", const std::string& number = " 5",
+              const std::string& klass = "10а") {
+    e.Text_Dru_Change(0, name);
+    e.klas_Change(0, number);
+    e.klas_Change(1, klass);
     e.cmdTest_Click(0);
 }
 
-const AnswerRecord& Current(Test_Nach& e) {
+const AnswerRecord& Current(QuizRun& e) {
     return e.state().answers[e.state().currentQuestion];
 }
 
@@ -81,11 +82,11 @@ TEST(Presentation, QuestionTextCounterLabelsAndRightPlace) {
     Harness h(MakeContent(20, 4));
     auto& e = h.Start({{1, 1}, {2, 1}, {11, 1}, {12, 1}, {41, 3}, {7, 1}});
     Register(e);
-    e.state().OptionOrder = "3142";
-    e.state().order = {3, 7};  // position 12 shows question 3
-    e.state().position = 12;
-    e.state().maxPosition = 12;
-    e.ShowQuestion();
+    Probe(e).state().OptionOrder = "3142";
+    Probe(e).state().order = {3, 7};  // position 12 shows question 3
+    Probe(e).state().position = 12;
+    Probe(e).state().maxPosition = 12;
+    Probe(e).ShowQuestion();
     const auto& m = e.model();
     EXPECT_EQ(e.state().currentQuestion, 3);
     EXPECT_EQ(m.Text_otg[0].text, " 12. Въпрос 3");
@@ -97,9 +98,9 @@ TEST(Presentation, QuestionTextCounterLabelsAndRightPlace) {
     EXPECT_EQ(m.Text_otg[0].tooltip, "Относителната тежест на въпроса при оценяване е 1");
     EXPECT_EQ(m.Text_otg[1].tooltip, "За този въпрос няма въведена допълнителна информация !");
     EXPECT_EQ(m.Text_otg[7].text, " ");
-    e.state().order = {1, 0};
-    e.state().position = 1;
-    e.ShowQuestion();
+    Probe(e).state().order = {1, 0};
+    Probe(e).state().position = 1;
+    Probe(e).ShowQuestion();
     EXPECT_EQ(e.state().answers[1].rightPlace, 2) << "order 3142, right option 1";
 }
 

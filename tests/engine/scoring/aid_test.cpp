@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "results/run_driver.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -25,7 +26,7 @@ struct AidRun {
         Register(*e);
     }
     Harness h;
-    Test_Nach* e = nullptr;
+    QuizRun* e = nullptr;
 };
 
 TEST(Aid, StrikesOutAPlaceFixedByQuestionAndRightPlace) {
@@ -114,7 +115,7 @@ TEST(Aid, UsingItAgainOnALaterVisitAddsNoSecondPenalty) {
     h.prompter.Script({Answer::Yes});
     e.cmdTest_Click(5);
     EXPECT_EQ(e.state().answers[1].hintUsed, 1);
-    e.Score(1);
+    Probe(e).Score(1);
     EXPECT_EQ(e.state().percent, 10);  // 0.5 of 5
 }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "results/run_driver.h"
+#include "engine/results/run_driver.h"
 #include "support/harness.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -24,7 +25,7 @@ SettingsDescription WithGrades(std::map<int, double> records) {
 
 // Answers positions 1..20 of a 20-question run: `right` of them right, the
 // first `aided` of those after using the aid; stays on position 20.
-void AnswerTwenty(Harness& h, Test_Nach& e, int right, int aided) {
+void AnswerTwenty(Harness& h, QuizRun& e, int right, int aided) {
     for (int p = 1; p <= 20; ++p) {
         ASSERT_EQ(e.state().position, p);
         if (p <= aided) {
@@ -113,8 +114,8 @@ TEST(Scoring, GradeScaleLookups) {
                  {50, "Среден (3.00)"},    {62, "Среден (3.00)"},  {63, "Добър (4.00)"},
                  {87, "Мн. добър (5.00)"}, {88, "Отличен (6.00)"}, {100, "Отличен (6.00)"}};
     for (const auto& c : cases) {
-        e.state().percent = static_cast<std::int16_t>(c.percent);
-        e.GradeText();
+        Probe(e).state().percent = static_cast<std::int16_t>(c.percent);
+        Probe(e).GradeText();
         EXPECT_EQ(e.model().Text_Dru[3].text, c.grade) << c.percent;
     }
 }
@@ -127,7 +128,7 @@ TEST(Scoring, WithoutEvaluationModeTheBoxesAreHiddenButTheResultIsComputed) {
         Choose(e, p != 3);
         if (p < 5) e.cmdTest_Click(4);
     }
-    e.Score(1);
+    Probe(e).Score(1);
     EXPECT_EQ(e.state().percent, 80);
     EXPECT_FALSE(e.model().Text_Dru[2].visible);
     EXPECT_FALSE(e.model().Text_Dru[3].visible);
@@ -176,7 +177,7 @@ TEST(Scoring, AKeyThatMatchesNoOptionIsNeverRight) {
         }
         if (p < 5) e.cmdTest_Click(4);
     }
-    e.Score(1);
+    Probe(e).Score(1);
     EXPECT_EQ(e.state().percent, 0);
 }
 

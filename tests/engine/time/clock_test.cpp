@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "time/timed_run.h"
+#include "engine/time/timed_run.h"
+#include "support/quiz_run_probe.h"
 
 namespace umnikon {
 namespace {
@@ -125,7 +126,7 @@ TEST(TimeText, HiddenTimeIsStillCounted) {
 
 TEST(TimeText, TheSecondsOfOneQuestionStopAtTheirLargestValue) {
     TimedRun run({{10, 1}, {34, 600}});
-    run.Record().seconds = 32765;
+    Probe(run.e).state().answers[run.e.state().currentQuestion].seconds = 32765;
     run.Tick(4);
     EXPECT_EQ(run.Record().seconds, 32767);
     EXPECT_EQ(run.e.model().Label1[0].text, " t: 32767/36000 s ");
@@ -138,14 +139,14 @@ TEST(Clock, CountsNothingWhileSwitchedOff) {
     run.Tick(3);
     RunState before = run.e.state();
     const std::string caption = run.e.model().Label1[0].text;
-    run.e.model().Timer1.enabled = false;
+    Probe(run.e).model().Timer1.enabled = false;
     run.Tick(30);
     EXPECT_EQ(run.e.state().totalClock, before.totalClock);
     EXPECT_EQ(run.e.state().limitClock, before.limitClock);
     EXPECT_EQ(run.Record().seconds, 3);
     EXPECT_EQ(run.e.state().bars.timeSteps(), before.bars.timeSteps());
     EXPECT_EQ(run.e.model().Label1[0].text, caption);
-    run.e.model().Timer1.enabled = true;
+    Probe(run.e).model().Timer1.enabled = true;
     run.Tick(1);
     EXPECT_EQ(run.e.state().totalClock, 4);
 }

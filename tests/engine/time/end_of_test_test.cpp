@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "results/run_driver.h"
-#include "text/cp1251.h"
-#include "time/timed_run.h"
+#include "base/cp1251.h"
+#include "engine/results/run_driver.h"
+#include "engine/time/timed_run.h"
 
 namespace umnikon {
 namespace {

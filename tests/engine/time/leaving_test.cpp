@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "time/timed_run.h"
+#include "engine/time/timed_run.h"
 
 namespace umnikon {
 namespace {
@@ -11,7 +11,7 @@ using Codes = std::vector<MessageCode>;
 TEST(LeaveTest, NoLeavesEverythingAsItWas) {
     TimedRun run({{35, 20}});
     run.Tick(10);
-    for (auto leave : {&Test_Nach::mnuKrajtest_Click, &Test_Nach::Form_Close}) {
+    for (auto leave : {&QuizRun::mnuKrajtest_Click, &QuizRun::Form_Close}) {
         (run.e.*leave)();
         EXPECT_FALSE(run.e.ended());
         EXPECT_EQ(run.Guard(), "");
@@ -25,7 +25,7 @@ TEST(LeaveTest, NoLeavesEverythingAsItWas) {
 }
 
 TEST(LeaveTest, YesRemovesTheGuardAndEndsTheTest) {
-    for (auto leave : {&Test_Nach::mnuKrajtest_Click, &Test_Nach::Form_Close}) {
+    for (auto leave : {&QuizRun::mnuKrajtest_Click, &QuizRun::Form_Close}) {
         TimedRun run({{35, 20}});
         run.Tick(10);
         run.h.prompter.Script({Answer::Yes});

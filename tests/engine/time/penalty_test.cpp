@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "time/timed_run.h"
+#include "engine/time/timed_run.h"
 
 namespace umnikon {
 namespace {

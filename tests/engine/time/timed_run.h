@@ -31,7 +31,7 @@ class TimedRun {
         e.Otgowor_Click(right ? place : place % 4 + 1);
         e.cmdTest_Click(4);
     }
-    AnswerRecord& Record() { return e.state().answers[e.state().currentQuestion]; }
+    const AnswerRecord& Record() const { return e.state().answers[e.state().currentQuestion]; }
     std::filesystem::path GuardPath() const { return h.File("QZ_LAND.0AS"); }
     // The bytes of the restart guard, or "absent".
     std::string Guard() const {
@@ -47,7 +47,7 @@ class TimedRun {
     }
 
     Harness h;
-    Test_Nach& e;
+    QuizRun& e;
 };
 
 }  // namespace umnikon::testing
